@@ -1,0 +1,37 @@
+import { defineConfig } from "vitest/config";
+import react from "@vitejs/plugin-react";
+
+// The host embeds exactly what this build emits: index.html, one script, one stylesheet,
+// the header logo, the page icon (public/) and the three font files. Everything stays at
+// stable names under /assets/ and /fonts/ so the host's path table stays small and obvious.
+export default defineConfig({
+  plugins: [react()],
+  root: ".",
+  publicDir: "public",
+  base: "/",
+  build: {
+    outDir: "dist",
+    emptyOutDir: true,
+    target: "safari16",
+    assetsInlineLimit: 0,
+    cssCodeSplit: false,
+    modulePreload: false,
+    rollupOptions: {
+      output: {
+        inlineDynamicImports: true,
+        entryFileNames: "assets/index.js",
+        assetFileNames: (info) => {
+          const name = info.names[0] ?? "asset";
+          if (/\.(woff2?|ttf)$/.test(name)) return "fonts/[name][extname]";
+          return "assets/[name][extname]";
+        },
+      },
+    },
+  },
+  server: { host: "127.0.0.1", port: 1420, strictPort: true },
+  test: {
+    environment: "jsdom",
+    include: ["**/*.test.{ts,tsx}"],
+    exclude: ["node_modules/**", "dist/**"],
+  },
+});

@@ -1,0 +1,36 @@
+#pragma once
+// Everything start-up assembles before the window opens: the fixed configuration, the interface
+// files, the command table and the settings the interface receives.
+
+#include <string>
+
+#include "command.h"
+#include "deployment.h"
+#include "config.h"
+#include "embedded_assets.h"
+#include "json.h"
+#include "permissions.h"
+
+namespace dravolin {
+
+struct AppContext {
+    AppConfig config;
+    AssetTable interface_files;
+    CommandTable commands;
+    PermissionTable permissions;
+    AssetScope asset_scope;
+    Json deployment;         // handed to the interface in the bridge script
+    std::string data_dir;    // web-view storage and the single-instance lock
+    std::string cache_dir;
+    bool automation = false;            // DRAVOLIN_AUTOMATION=1: WebDriver may drive the view
+    std::optional<std::string> automation_folder;  // DRAVOLIN_AUTOMATION_PICK_FOLDER while automated
+};
+
+// The user's local application-data folder ($LOCALDATA of the asset scope): LOCALAPPDATA when set,
+// else the XDG data folder.
+std::string local_data_dir(const EnvLookup& env);
+
+// Builds the context of this run (reads the environment, touches no files).
+AppContext build_app_context(const AssetTable& interface_files, const EnvLookup& env);
+
+}  // namespace dravolin

@@ -1,0 +1,55 @@
+#pragma once
+// The host's fixed configuration: product identity, the one window, security settings, updater
+// settings and the permission table. Compiled in; nothing here is read from disk.
+
+#include <string>
+#include <vector>
+
+#include "permissions.h"
+
+namespace dravolin {
+
+struct ProductIdentity {
+    std::string name;
+    std::string version;
+    std::string identifier;
+    std::string description;
+};
+
+struct Rgb {
+    unsigned char red, green, blue;
+};
+
+struct WindowConfig {
+    std::string label;
+    std::string title;
+    std::string entry_path;  // the page the window opens
+    int width, height;       // initial inner size, logical pixels
+    int min_width, min_height;
+    bool resizable, maximizable, minimizable, closable, decorations, visible, focused;
+    Rgb background;
+};
+
+struct UpdaterConfig {
+    std::string endpoint;  // with {{target}}, {{arch}} and {{current_version}} placeholders
+    std::string pubkey;    // Base64 of a minisign public-key file; empty until a key is deployed
+};
+
+struct AppConfig {
+    ProductIdentity identity;
+    WindowConfig window;
+    std::string scheme;       // the interface's own scheme ("dravolin")
+    std::string origin;       // "dravolin://localhost"
+    std::string dev_server;   // where a development build loads the interface from
+    std::vector<std::string> asset_scope_patterns;
+    std::vector<std::string> permitted_commands;
+    UpdaterConfig updater;
+};
+
+// The configuration of this build.
+AppConfig app_config();
+
+// The seven host commands, in table order.
+const std::vector<std::string>& host_command_names();
+
+}  // namespace dravolin

@@ -1,0 +1,39 @@
+#pragma once
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "command.h"
+
+namespace dravolin {
+
+// Facilities for tests: the folder picker answers `picked_folder`; opened URLs and revealed paths
+// are recorded instead of reaching the system.
+class FakeFacilities : public Facilities {
+public:
+    std::optional<std::string> picked_folder;
+    std::optional<std::string> open_error;
+    std::vector<std::string> dialog_titles, opened, revealed;
+
+    std::optional<std::string> pick_folder(const std::string& title) override {
+        std::lock_guard lock(mutex_);
+        dialog_titles.push_back(title);
+        return picked_folder;
+    }
+    std::optional<std::string> open_external(const std::string& url) override {
+        std::lock_guard lock(mutex_);
+        opened.push_back(url);
+        return open_error;
+    }
+    std::optional<std::string> reveal_item(const std::string& path) override {
+        std::lock_guard lock(mutex_);
+        revealed.push_back(path);
+        return std::nullopt;
+    }
+
+private:
+    std::mutex mutex_;
+};
+
+}  // namespace dravolin
