@@ -1,4 +1,13 @@
+import { de_DE } from "./dictionaries/de_DE";
 import { en_US } from "./dictionaries/en_US";
+import { es_ES } from "./dictionaries/es_ES";
+import { es_MX } from "./dictionaries/es_MX";
+import { fr_FR } from "./dictionaries/fr_FR";
+import { it_IT } from "./dictionaries/it_IT";
+import { ja_JP } from "./dictionaries/ja_JP";
+import { ko_KR } from "./dictionaries/ko_KR";
+import { pt_BR } from "./dictionaries/pt_BR";
+import { zh_CN } from "./dictionaries/zh_CN";
 import type { Dictionary, LabelKey, PartialDictionary, Section, Translation } from "./dictionaryTypes";
 import { isLanguage, type Language } from "./languages";
 
@@ -9,7 +18,17 @@ export { ENGLISH_ONLY } from "./dictionaryTypes";
 export const ENGLISH: Dictionary = en_US;
 
 /** The translations we ship, by language. English is the base and has no entry here. */
-export const TRANSLATIONS: { readonly [L in Exclude<Language, "en_US">]?: Translation } = {};
+export const TRANSLATIONS: { readonly [L in Exclude<Language, "en_US">]: Translation } = {
+  es_MX,
+  es_ES,
+  pt_BR,
+  fr_FR,
+  de_DE,
+  it_IT,
+  ja_JP,
+  ko_KR,
+  zh_CN,
+};
 
 const merged = new Map<Language, Dictionary>();
 
@@ -37,8 +56,7 @@ export function dictionaryFor(language: string): Dictionary {
   if (!isLanguage(language) || language === "en_US") return ENGLISH;
   const cached = merged.get(language);
   if (cached) return cached;
-  const translation = TRANSLATIONS[language];
-  const dictionary = translation ? overEnglish(translation) : ENGLISH;
+  const dictionary = overEnglish(TRANSLATIONS[language]);
   merged.set(language, dictionary);
   return dictionary;
 }
