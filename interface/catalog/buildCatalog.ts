@@ -1,0 +1,164 @@
+import type { Catalog, ChampionRecord, ChromaRecord, SkinRecord } from "./catalogTypes";
+import { chromasOf, findCommonChromas } from "./chromas";
+import { clientTextFor } from "./clientText";
+import { compareText, sortedDistinct } from "./compareText";
+import { formsOf } from "./forms";
+import { asArray, asInteger, asObject, asText, entriesOf, type JsonObject } from "./jsonShape";
+import { laneTableFrom } from "./laneTable";
+import { remoteLoadScreenUrl } from "./loadScreenUrl";
+import { themesOf } from "./themes";
+
+/** The downloaded files of one catalog load, parsed but otherwise untouched. */
+export interface CatalogSources {
+  /** Game data version the champion data was taken from. */
+  version: string;
+  /** The language the load was asked for. */
+  language: string;
+  /** The client's collection texts (trans.json); an empty object when unavailable. */
+  collectionTexts: unknown;
+  /** Data Dragon championFull.json. */
+  championData: unknown;
+  /** CommunityDragon skinlines.json. */
+  skinLines: unknown;
+  /** CommunityDragon skins.json. */
+  skins: unknown;
+  /** The client's champion-statistics script; empty when unavailable. */
+  statisticsText: string;
+}
+
+export interface CatalogBuildOptions {
+  /** Data Dragon base URL, for the remote load-screen pictures. */
+  ddragonUrl: string;
+}
+
+const RECOLOR = "kRecolor";
+
+interface ChampionData {
+  champions: Omit<ChampionRecord, "lanes">[];
+  skinNameById: Map<number, string>;
+}
+
+function readChampionData(championData: unknown): ChampionData {
+  const champions: Omit<ChampionRecord, "lanes">[] = [];
+  const skinNameById = new Map<number, string>();
+  for (const [id, value] of Object.entries(asObject(asObject(championData)?.data) ?? {})) {
+    const entry = asObject(value);
+    const key = asInteger(entry?.key);
+    if (key !== undefined) champions.push({ id, key, name: asText(entry?.name) ?? id });
+    for (const item of asArray(entry?.skins)) {
+      const skin = asObject(item);
+      const skinId = asInteger(skin?.id);
+      const name = asText(skin?.name);
+      if (skinId !== undefined && name) skinNameById.set(skinId, name);
+    }
+  }
+  return { champions, skinNameById };
+}
+
+function readSkinLineNames(skinLines: unknown): Map<number, string> {
+  const names = new Map<number, string>();
+  for (const item of entriesOf(skinLines)) {
+    const line = asObject(item);
+    const id = asInteger(line?.id);
+    const name = asText(line?.name);
+    if (id !== undefined && name) names.set(id, name);
+  }
+  return names;
+}
+
+/** A skins-file entry that can become a skin, with what the chroma count needs. */
+interface SkinCandidate {
+  entry: JsonObject;
+  id: number;
+  championKey: number;
+  chromas: ChromaRecord[];
+}
+
+function readSkinCandidates(skins: unknown): SkinCandidate[] {
+  const candidates: SkinCandidate[] = [];
+  for (const item of entriesOf(skins)) {
+    const entry = asObject(item);
+    // Recolors are chromas that the skins file also lists on their own; they are not skins.
+    if (!entry || entry.skinClassification === RECOLOR) continue;
+    const id = asInteger(entry.id);
+    if (id === undefined) continue;
+    candidates.push({ entry, id, championKey: Math.floor(id / 1000), chromas: chromasOf(entry) });
+  }
+  return candidates;
+}
+
+function compareSkins(a: SkinRecord, b: SkinRecord): number {
+  return compareText(a.championName, b.championName) || compareText(a.displayName, b.displayName) || a.id - b.id;
+}
+
+/** Shapes the downloaded files of one language into the catalog the builder matches on. */
+export function buildCatalog(sources: CatalogSources, { ddragonUrl }: CatalogBuildOptions): Catalog {
+  const { champions: championEntries, skinNameById } = readChampionData(sources.championData);
+  const championIdByKey = new Map(championEntries.map((champion) => [champion.key, champion.id]));
+
+  const laneTable = laneTableFrom(sources.statisticsText, championIdByKey);
+  const champions: ChampionRecord[] = championEntries
+    .map((champion) => ({ ...champion, lanes: laneTable.lanesByChampionId.get(champion.id) ?? [] }))
+    .sort((a, b) => compareText(a.name, b.name) || compareText(a.id, b.id));
+  const championById = new Map(champions.map((champion) => [champion.id, champion]));
+  const championByKey = new Map(champions.map((champion) => [champion.key, champion]));
+
+  const skinLineNames = readSkinLineNames(sources.skinLines);
+  const candidates = readSkinCandidates(sources.skins);
+  const commonChromas = findCommonChromas(candidates);
+
+  const skins: SkinRecord[] = [];
+  for (const { entry, id, championKey, chromas } of candidates) {
+    const champion = championByKey.get(championKey);
+    if (!champion) continue;
+    const loadScreenUrl = (num: number) => remoteLoadScreenUrl(ddragonUrl, champion, num);
+    const num = id - championKey * 1000;
+    const isBase = entry.isBase === true;
+    const name = skinNameById.get(id) ?? asText(entry.name) ?? "";
+    const skinLineIds = asArray(entry.skinLines).flatMap((line) => {
+      const lineId = asInteger(asObject(line)?.id);
+      return lineId === undefined ? [] : [lineId];
+    });
+    const officialSkinlines = skinLineIds
+      .flatMap((lineId) => {
+        const lineName = skinLineNames.get(lineId);
+        return lineName === undefined ? [] : [lineName];
+      })
+      .sort(compareText);
+
+    skins.push({
+      id,
+      championKey,
+      championId: champion.id,
+      championName: champion.name,
+      num,
+      name,
+      displayName: isBase ? champion.name : name,
+      rarity: isBase ? "kBase" : asText(entry.rarity) || "kNoRarity",
+      isLegacy: Boolean(entry.isLegacy),
+      questSkinProductType: asText(asObject(entry.questSkinInfo)?.productType) ?? null,
+      themes: themesOf({ skinLineIds, officialNames: officialSkinlines, isBase }),
+      officialSkinlines,
+      chromas,
+      commonChromas: sortedDistinct(chromas.filter((chroma) => commonChromas.has(chroma.name)).map((c) => c.name)),
+      forms: formsOf(entry, { key: championKey, loadScreenUrl }),
+      loadScreenUrl: loadScreenUrl(num),
+      loadScreenPath: asText(entry.loadScreenPath) || null,
+    });
+  }
+  skins.sort(compareSkins);
+
+  return {
+    version: sources.version,
+    language: sources.language,
+    clientText: clientTextFor(sources.language, sources.collectionTexts),
+    champions,
+    skins,
+    themes: sortedDistinct(skins.flatMap((skin) => skin.themes)),
+    chromas: sortedDistinct(skins.flatMap((skin) => skin.commonChromas)),
+    championById,
+    skinById: new Map(skins.map((skin) => [skin.id, skin])),
+    championIdsByLane: laneTable.championIdsByLane,
+    lanesByChampionId: laneTable.lanesByChampionId,
+  };
+}

@@ -1,0 +1,44 @@
+import type { ChromaRecord } from "./catalogTypes";
+import { compareText } from "./compareText";
+import { asArray, asInteger, asObject, asText } from "./jsonShape";
+
+/** A chroma name shared by at least this many champions is offered as a filter of its own. */
+export const COMMON_CHROMA_MIN_CHAMPIONS = 5;
+
+/** "Ahri (Ruby)" → "Ruby"; a name without a trailing "(…)" is its own short name. */
+export function chromaShortName(name: string): string {
+  const match = /\(([^()]*)\)\s*$/.exec(name);
+  return (match ? (match[1] ?? "") : name).trim();
+}
+
+/** The chromas listed under one skins-file entry, by short name, without unusable ones. */
+export function chromasOf(skinEntry: unknown): ChromaRecord[] {
+  const chromas: ChromaRecord[] = [];
+  for (const item of asArray(asObject(skinEntry)?.chromas)) {
+    const chroma = asObject(item);
+    const id = asInteger(chroma?.id);
+    const name = chromaShortName(asText(chroma?.name) ?? "");
+    if (id !== undefined && name !== "") chromas.push({ id, name });
+  }
+  return chromas.sort((a, b) => compareText(a.name, b.name) || a.id - b.id);
+}
+
+/**
+ * The chroma names worn by skins of enough different champions to be worth matching on.
+ * `skins` pairs each skin's champion key with its chromas; base skins count like any other.
+ */
+export function findCommonChromas(skins: Iterable<{ championKey: number; chromas: readonly ChromaRecord[] }>): Set<string> {
+  const championsByName = new Map<string, Set<number>>();
+  for (const { championKey, chromas } of skins) {
+    for (const { name } of chromas) {
+      let champions = championsByName.get(name);
+      if (!champions) championsByName.set(name, (champions = new Set()));
+      champions.add(championKey);
+    }
+  }
+  const common = new Set<string>();
+  for (const [name, champions] of championsByName) {
+    if (champions.size >= COMMON_CHROMA_MIN_CHAMPIONS) common.add(name);
+  }
+  return common;
+}
