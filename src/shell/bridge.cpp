@@ -1,0 +1,110 @@
+#include "bridge.h"
+
+#include <memory>
+
+#include "dispatch.h"
+#include "gobject_ptr.h"
+#include "main_thread.h"
+
+namespace dravolin::shell {
+
+namespace {
+
+constexpr const char* kHandler = "dravolin";
+
+// The page sees invoke() resolve with the command's JSON value or reject with its message text.
+constexpr const char* kBridgeScript = R"js((() => {
+  const channel = window.webkit.messageHandlers.dravolin;
+  const invoke = (command, args) => {
+    let message;
+    try {
+      message = JSON.stringify({ command: String(command), args: args === undefined ? {} : args });
+    } catch (error) {
+      return Promise.reject(`Arguments for ${command} could not be encoded: ${error.message}`);
+    }
+    return channel.postMessage(message).then(
+      (text) => JSON.parse(text),
+      (error) => { throw error && typeof error.message === "string" ? error.message : String(error); });
+  };
+  Object.defineProperty(window, "__DRAVOLIN__", {
+    value: Object.freeze({ invoke, deployment: Object.freeze(__DEPLOYMENT__) }),
+  });
+})();)js";
+
+bool shows_interface(WebKitWebView* view, const std::string& origin) {
+    const gchar* uri = webkit_web_view_get_uri(view);
+    return uri != nullptr && std::string_view(uri).starts_with(origin + "/");
+}
+
+// One reply in flight: kept alive (reply and its JS context) until the worker's answer is delivered.
+struct PendingReply {
+    WebKitScriptMessageReply* reply;
+    JSCContext* js;
+
+    PendingReply(WebKitScriptMessageReply* reply_, JSCContext* js_)
+        : reply(webkit_script_message_reply_ref(reply_)), js(JSC_CONTEXT(g_object_ref(js_))) {}
+    ~PendingReply() {
+        webkit_script_message_reply_unref(reply);
+        g_object_unref(js);
+    }
+    PendingReply(const PendingReply&) = delete;
+    PendingReply& operator=(const PendingReply&) = delete;
+
+    void answer(const Reply& result) {
+        if (!result.ok) return webkit_script_message_reply_return_error_message(reply, result.payload.c_str());
+        JSCValue* value = jsc_value_new_string(js, result.payload.c_str());
+        webkit_script_message_reply_return_value(reply, value);
+        g_object_unref(value);
+    }
+};
+
+gboolean on_invoke(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply, gpointer data) {
+    const auto* target = static_cast<const BridgeTarget*>(data);
+    if (!shows_interface(target->view, target->page_origin)) {
+        webkit_script_message_reply_return_error_message(reply, "Commands are only available to the Dravolin interface.");
+        return TRUE;
+    }
+    std::string text;
+    if (jsc_value_is_string(message)) text = GCharPtr(jsc_value_to_string(message)).get();
+    Json call = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!call.is_object() || !call.contains("command") || !call["command"].is_string()) {
+        webkit_script_message_reply_return_error_message(reply, "Malformed command call.");
+        return TRUE;
+    }
+    Result<PreparedCall> prepared = prepare_call(*target->commands, *target->permissions,
+                                                 call["command"].get<std::string>(), call.value("args", Json(nullptr)));
+    if (!prepared) {
+        webkit_script_message_reply_return_error_message(reply, prepared.error().c_str());
+        return TRUE;
+    }
+    auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(message));
+    Facilities* facilities = target->facilities;
+    target->workers->submit([pending, call = std::move(prepared).value(), facilities] {
+        auto result = std::make_shared<Reply>(run_call(call, *facilities));
+        post_to_main([pending, result] { pending->answer(*result); });
+    });
+    return TRUE;
+}
+
+}  // namespace
+
+std::string bridge_script(const Json& deployment) {
+    std::string script = kBridgeScript;
+    const std::string placeholder = "__DEPLOYMENT__";
+    // JSON text is a valid JavaScript expression; the dump escapes everything outside ASCII, so no
+    // line separator or other character can end the expression early.
+    script.replace(script.find(placeholder), placeholder.size(), deployment.dump(-1, ' ', true));
+    return script;
+}
+
+void install_bridge(WebKitUserContentManager* manager, BridgeTarget* target, const Json& deployment) {
+    g_signal_connect(manager, "script-message-with-reply-received::dravolin", G_CALLBACK(on_invoke), target);
+    webkit_user_content_manager_register_script_message_handler_with_reply(manager, kHandler, nullptr);
+    const std::string source = bridge_script(deployment);
+    WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(manager, script);
+    webkit_user_script_unref(script);
+}
+
+}  // namespace dravolin::shell

@@ -1,0 +1,33 @@
+#pragma once
+// The command bridge: a script injected at document start defines window.__DRAVOLIN__.invoke,
+// which posts {command, args} to the host; the host checks and decodes the call on the main thread,
+// runs the command body on a worker and replies on the main thread.
+
+#include <webkit2/webkit2.h>
+
+#include <string>
+
+#include "command.h"
+#include "json.h"
+#include "permissions.h"
+#include "worker_pool.h"
+
+namespace dravolin::shell {
+
+struct BridgeTarget {
+    const CommandTable* commands;
+    const PermissionTable* permissions;
+    Facilities* facilities;
+    WorkerPool* workers;
+    WebKitWebView* view;      // calls are answered only while it shows the interface
+    std::string page_origin;  // e.g. "dravolin://localhost"
+};
+
+// The document-start script: the bridge object plus the deployment settings for the interface.
+std::string bridge_script(const Json& deployment);
+
+// Installs the script and the message handler on `manager`, before the first load. `target`
+// must outlive the web view.
+void install_bridge(WebKitUserContentManager* manager, BridgeTarget* target, const Json& deployment);
+
+}  // namespace dravolin::shell

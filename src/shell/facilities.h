@@ -1,0 +1,30 @@
+#pragma once
+// The shell's side of what command bodies may ask for: the native folder picker and the system
+// opener, each run on the main thread while the calling worker waits.
+
+#include <gtk/gtk.h>
+
+#include "command.h"
+
+namespace dravolin::shell {
+
+class GtkFacilities : public Facilities {
+public:
+    // `automation_folder`: while WebDriver drives the app, the answer the folder picker gives
+    // without showing itself ("" means cancelled).
+    GtkFacilities(GtkWindow* parent, std::optional<std::string> automation_folder)
+        : parent_(parent), automation_folder_(std::move(automation_folder)) {}
+
+    std::optional<std::string> pick_folder(const std::string& title) override;
+    std::optional<std::string> open_external(const std::string& url) override;
+    std::optional<std::string> reveal_item(const std::string& path) override;
+
+private:
+    GtkWindow* parent_;
+    std::optional<std::string> automation_folder_;
+};
+
+// Hands a URL to the default handler; the error text when there is none. Main thread only.
+std::optional<std::string> launch_default_for_uri(const std::string& uri);
+
+}  // namespace dravolin::shell

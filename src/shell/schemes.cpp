@@ -1,0 +1,77 @@
+#include "schemes.h"
+
+#include <string>
+
+#include "gobject_ptr.h"
+
+namespace dravolin::shell {
+
+namespace {
+
+void finish(WebKitURISchemeRequest* request, GInputStream* body, gint64 length, int status, const char* reason,
+            const std::string& content_type) {
+    WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(body, length);
+    webkit_uri_scheme_response_set_status(response, status, reason);
+    webkit_uri_scheme_response_set_content_type(response, content_type.c_str());
+    webkit_uri_scheme_request_finish_with_response(request, response);
+    g_object_unref(response);
+}
+
+void finish_text(WebKitURISchemeRequest* request, int status, const char* reason) {
+    GObjectPtr<GInputStream> body(g_memory_input_stream_new_from_data(reason, -1, nullptr));
+    finish(request, body.get(), -1, status, reason, "text/plain; charset=utf-8");
+}
+
+void serve_interface_file(WebKitURISchemeRequest* request, gpointer data) {
+    const auto* files = static_cast<const AssetTable*>(data);
+    const EmbeddedFile* file = files->find(webkit_uri_scheme_request_get_path(request));
+    if (file == nullptr) return finish_text(request, 404, "Not Found");
+    std::optional<std::string> content = decompress(*file);
+    if (!content) return finish_text(request, 500, "Internal Server Error");
+    auto* bytes = new std::string(std::move(*content));
+    const auto size = static_cast<gint64>(bytes->size());
+    GBytes* shared = g_bytes_new_with_free_func(
+        bytes->data(), bytes->size(), [](gpointer text) { delete static_cast<std::string*>(text); }, bytes);
+    GObjectPtr<GInputStream> body(g_memory_input_stream_new_from_bytes(shared));
+    g_bytes_unref(shared);
+    finish(request, body.get(), size, 200, "OK", std::string(file->content_type));
+}
+
+void serve_local_file(WebKitURISchemeRequest* request, gpointer data) {
+    const auto* scope = static_cast<const AssetScope*>(data);
+    const std::string path = asset_url_path(webkit_uri_scheme_request_get_path(request));
+    if (!scope->allows(path)) return finish_text(request, 403, "Forbidden");
+    GObjectPtr<GFile> file(g_file_new_for_path(path.c_str()));
+    GObjectPtr<GFileInfo> info(g_file_query_info(file.get(), G_FILE_ATTRIBUTE_STANDARD_SIZE "," G_FILE_ATTRIBUTE_STANDARD_TYPE,
+                                                 G_FILE_QUERY_INFO_NONE, nullptr, nullptr));
+    if (!info || g_file_info_get_file_type(info.get()) != G_FILE_TYPE_REGULAR) return finish_text(request, 404, "Not Found");
+    GObjectPtr<GFileInputStream> stream(g_file_read(file.get(), nullptr, nullptr));
+    if (!stream) return finish_text(request, 404, "Not Found");
+    finish(request, G_INPUT_STREAM(stream.get()), g_file_info_get_size(info.get()), 200, "OK",
+           std::string(content_type_for(path)));
+}
+
+}  // namespace
+
+std::string asset_url_path(const char* request_path) {
+    std::string encoded = request_path ? request_path : "";
+    if (!encoded.empty() && encoded.front() == '/') encoded.erase(0, 1);
+    GCharPtr decoded(g_uri_unescape_string(encoded.c_str(), nullptr));
+    return decoded ? std::string(decoded.get()) : std::string();
+}
+
+void register_app_scheme(WebKitWebContext* context, const char* scheme, const AssetTable* files) {
+    webkit_web_context_register_uri_scheme(context, scheme, serve_interface_file, const_cast<AssetTable*>(files),
+                                           nullptr);
+    WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
+    webkit_security_manager_register_uri_scheme_as_secure(security, scheme);
+    webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme);
+}
+
+void register_asset_scheme(WebKitWebContext* context, const AssetScope* scope) {
+    webkit_web_context_register_uri_scheme(context, "asset", serve_local_file, const_cast<AssetScope*>(scope),
+                                           nullptr);
+    webkit_security_manager_register_uri_scheme_as_secure(webkit_web_context_get_security_manager(context), "asset");
+}
+
+}  // namespace dravolin::shell

@@ -1,0 +1,19 @@
+#pragma once
+// The two URI schemes the web view reads from the host: the interface's own scheme, serving the
+// files built into the executable, and the asset scheme, serving local files inside the scope.
+
+#include <webkit2/webkit2.h>
+
+#include "embedded_assets.h"
+#include "permissions.h"
+
+namespace dravolin::shell {
+
+// `files` and `scope` must outlive the web context.
+void register_app_scheme(WebKitWebContext* context, const char* scheme, const AssetTable* files);
+void register_asset_scheme(WebKitWebContext* context, const AssetScope* scope);
+
+// The local file an asset URL names: "asset://localhost/" followed by the percent-encoded path.
+std::string asset_url_path(const char* request_path);
+
+}  // namespace dravolin::shell
