@@ -1,0 +1,163 @@
+// Drives the real Dravolin executable through WebKitWebDriver (plain WebDriver HTTP calls). Each
+// app gets its own driver, data folders and environment; run the tests under Xvfb (scripts/e2e).
+import { spawn } from "node:child_process";
+import { mkdtemp, mkdir, rm, writeFile } from "node:fs/promises";
+import { createServer } from "node:net";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+export const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+export const APP_BINARY = path.join(ROOT, "build", "dravolin");
+
+const REQUEST_TIMEOUT_MS = 30_000;
+
+export async function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.once("error", reject);
+    server.listen(0, "127.0.0.1", () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+export async function tempDir(prefix = "dravolin-e2e-") {
+  return mkdtemp(path.join(tmpdir(), prefix));
+}
+
+async function waitFor(check, { timeoutMs = 15_000, intervalMs = 100, what = "condition" } = {}) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    try {
+      const value = await check();
+      if (value) return value;
+    } catch {
+      // not ready yet
+    }
+    if (Date.now() > deadline) throw new Error(`Timed out waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, intervalMs));
+  }
+}
+
+class WebDriverError extends Error {
+  constructor(status, value) {
+    super(`WebDriver ${status}: ${value?.error ?? ""} ${value?.message ?? ""}`.trim());
+    this.value = value;
+  }
+}
+
+async function request(base, method, route, body) {
+  const response = await fetch(base + route, {
+    method,
+    headers: body === undefined ? undefined : { "content-type": "application/json" },
+    body: body === undefined ? undefined : JSON.stringify(body),
+    signal: AbortSignal.timeout(REQUEST_TIMEOUT_MS),
+  });
+  const json = await response.json();
+  if (!response.ok) throw new WebDriverError(response.status, json.value);
+  return json.value;
+}
+
+/**
+ * Starts the app with its own data folders and `env` added to the environment. `home` reuses the
+ * data folders of an earlier run (to check what survives a restart).
+ */
+export async function startApp({ env = {}, home } = {}) {
+  const base = home ?? (await tempDir());
+  const dataHome = path.join(base, "data");
+  const cacheHome = path.join(base, "cache");
+  await mkdir(dataHome, { recursive: true });
+  await mkdir(cacheHome, { recursive: true });
+  const port = await freePort();
+  const output = [];
+  const driver = spawn("WebKitWebDriver", [`--port=${port}`], {
+    env: {
+      ...process.env,
+      XDG_DATA_HOME: dataHome,
+      XDG_CACHE_HOME: cacheHome,
+      DRAVOLIN_AUTOMATION: "1",
+      ...env,
+    },
+    stdio: ["ignore", "pipe", "pipe"],
+  });
+  driver.stdout.on("data", (chunk) => output.push(chunk.toString()));
+  driver.stderr.on("data", (chunk) => output.push(chunk.toString()));
+  const driverUrl = `http://127.0.0.1:${port}`;
+  try {
+    await waitFor(() => request(driverUrl, "GET", "/status").then((v) => v.ready), { what: "WebKitWebDriver" });
+    const session = await request(driverUrl, "POST", "/session", {
+      capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary: APP_BINARY, args: [] } } },
+    });
+    const app = new App(driverUrl, session.sessionId, driver, base, dataHome, output);
+    await waitFor(() => app.run("return document.readyState === 'complete' && !!window.__DRAVOLIN__"), {
+      what: "the interface to load",
+    });
+    return app;
+  } catch (error) {
+    driver.kill("SIGKILL");
+    error.message += `\n--- app and driver output ---\n${output.join("")}`;
+    throw error;
+  }
+}
+
+export class App {
+  constructor(driverUrl, sessionId, driver, home, dataHome, output) {
+    this.driverUrl = driverUrl;
+    this.sessionUrl = `/session/${sessionId}`;
+    this.driver = driver;
+    this.home = home;
+    this.dataHome = dataHome;
+    this.output = output;
+  }
+
+  /** WebDriver call relative to the session. */
+  call(method, route, body) {
+    return request(this.driverUrl, method, this.sessionUrl + route, body);
+  }
+
+  /** Runs a synchronous script in the page; `return` gives the value. */
+  run(script, ...args) {
+    return this.call("POST", "/execute/sync", { script, args });
+  }
+
+  /** Runs an async script; it settles with `arguments[arguments.length - 1](value)`. */
+  runAsync(script, ...args) {
+    return this.call("POST", "/execute/async", { script, args });
+  }
+
+  /** Invokes a host command through the bridge: {ok: true, value} or {ok: false, error}. */
+  invoke(command, args = {}) {
+    return this.runAsync(
+      `const done = arguments[arguments.length - 1];
+       window.__DRAVOLIN__.invoke(arguments[0], arguments[1]).then(
+         (value) => done({ ok: true, value }),
+         (error) => done({ ok: false, error }));`,
+      command,
+      args,
+    );
+  }
+
+  title() {
+    return this.call("GET", "/title");
+  }
+
+  async screenshot(file) {
+    const base64 = await this.call("GET", "/screenshot");
+    await writeFile(file, Buffer.from(base64, "base64"));
+    return file;
+  }
+
+  /** Ends the session (the app quits) and the driver; keeps the data folders unless `clean`. */
+  async stop({ clean = false } = {}) {
+    try {
+      await this.call("DELETE", "");
+    } catch {
+      // the app may already be gone
+    }
+    this.driver.kill("SIGTERM");
+    await new Promise((resolve) => (this.driver.exitCode !== null ? resolve() : this.driver.once("exit", resolve)));
+    if (clean) await rm(this.home, { recursive: true, force: true });
+  }
+}

@@ -1,0 +1,122 @@
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import { mkdir, rm, writeFile } from "node:fs/promises";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+
+import { APP_BINARY, startApp, tempDir } from "./harness.mjs";
+
+describe("the desktop shell", () => {
+  let app;
+  let localAppData;
+
+  before(async () => {
+    localAppData = await tempDir("dravolin-localdata-");
+    app = await startApp({ env: { LOCALAPPDATA: localAppData } });
+  });
+  after(async () => {
+    await app?.stop({ clean: true });
+    await rm(localAppData, { recursive: true, force: true });
+  });
+
+  test("shows the interface from its own origin", async () => {
+    assert.equal(await app.title(), "Dravolin");
+    assert.equal(await app.run("return location.href"), "dravolin://localhost/index.html");
+    assert.equal(await app.run("return document.querySelector('img[alt=Dravolin]') !== null"), true);
+    assert.equal(await app.run("return Object.isFrozen(window.__DRAVOLIN__)"), true);
+  });
+
+  test("serves the built interface files and nothing else", async () => {
+    const results = await app.runAsync(
+      `const done = arguments[arguments.length - 1];
+       Promise.all(["/index.html", "/assets/index.js", "/dravolin-icon.png", "/nope", "/assets/nope.js"].map((p) =>
+         fetch(p).then((r) => [p, r.status, r.headers.get("content-type")])))
+         .then(done, (e) => done(String(e)));`,
+    );
+    assert.deepEqual(results, [
+      ["/index.html", 200, "text/html; charset=utf-8"],
+      ["/assets/index.js", 200, "text/javascript; charset=utf-8"],
+      ["/dravolin-icon.png", 200, "image/png"],
+      ["/nope", 404, "text/plain; charset=utf-8"],
+      ["/assets/nope.js", 404, "text/plain; charset=utf-8"],
+    ]);
+  });
+
+  test("rejects names outside the command and permission tables before running anything", async () => {
+    const cases = [
+      ["LCU_STATUS", /not allowed/],
+      ["Lcu_status", /not allowed/],
+      ["dialog:open", /not allowed/],
+      ["opener:open_path", /not allowed/],
+    ];
+    for (const [name, message] of cases) {
+      const reply = await app.invoke(name, {});
+      assert.equal(reply.ok, false, name);
+      assert.equal(typeof reply.error, "string", name);
+      assert.match(reply.error, message, name);
+    }
+  });
+
+  test("answers facility commands and refuses file links", async () => {
+    assert.deepEqual(await app.invoke("app:version"), { ok: true, value: "0.5.5" });
+    const refused = await app.invoke("opener:open_url", { url: "file:///etc/passwd" });
+    assert.equal(refused.ok, false);
+    assert.match(refused.error, /http, https, mailto and tel/);
+    const undecodable = await app.invoke("opener:open_url", { url: 42 });
+    assert.equal(undecodable.ok, false);
+    assert.match(undecodable.error, /url must be a text/);
+  });
+
+  test("the window refuses a size below 960 x 700", async () => {
+    await app.call("POST", "/window/rect", { width: 500, height: 300 });
+    const rect = await app.call("GET", "/window/rect");
+    assert.ok(rect.width >= 960, `width ${rect.width}`);
+    assert.ok(rect.height >= 700, `height ${rect.height}`);
+  });
+
+  test("the asset scheme serves League files inside its scope only", async () => {
+    const inside = path.join(localAppData, "Riot Games", "League of Legends", "Game", "art.svg");
+    const outside = path.join(localAppData, "Other", "art.svg");
+    const svg = '<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>';
+    for (const file of [inside, outside]) {
+      await mkdir(path.dirname(file), { recursive: true });
+      await writeFile(file, svg);
+    }
+    const load = (file) =>
+      app.runAsync(
+        `const done = arguments[arguments.length - 1];
+         const img = new Image();
+         img.onload = () => done("loaded");
+         img.onerror = () => done("refused");
+         img.src = "asset://localhost/" + encodeURIComponent(arguments[0]);`,
+        file,
+      );
+    assert.equal(await load(inside), "loaded");
+    assert.equal(await load(outside), "refused");
+    assert.equal(await load(path.join(localAppData, "Riot Games", "League of Legends", "..", "Other", "art.svg")), "refused");
+  });
+});
+
+describe("storage and instances", () => {
+  test("keeps browser storage across restarts and hands a second start over to the running app", async () => {
+    const first = await startApp();
+    await first.run("localStorage.setItem('dravolin:e2e:v1', JSON.stringify('kept'))");
+    const second = spawn(APP_BINARY, [], {
+      env: { ...process.env, XDG_DATA_HOME: first.dataHome, XDG_CACHE_HOME: path.join(first.home, "cache") },
+      stdio: ["ignore", "ignore", "pipe"],
+    });
+    let stderr = "";
+    second.stderr.on("data", (chunk) => (stderr += chunk));
+    const code = await new Promise((resolve) => second.once("exit", resolve));
+    assert.equal(code, 0);
+    assert.match(stderr, /already running/);
+    await first.stop();
+
+    const again = await startApp({ home: first.home });
+    try {
+      assert.equal(await again.run("return localStorage.getItem('dravolin:e2e:v1')"), '"kept"');
+    } finally {
+      await again.stop({ clean: true });
+    }
+  });
+});
