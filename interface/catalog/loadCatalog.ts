@@ -1,0 +1,108 @@
+import { deployment } from "../shell/host";
+import { buildCatalog } from "./buildCatalog";
+import type { Catalog } from "./catalogTypes";
+import { catalogSourceUrls, type CatalogServers, type LocalizedSource } from "./catalogSources";
+import { CatalogFetchError, fetchJson, fetchText, type FetchFunction } from "./fetchSource";
+
+/**
+ * Earlier versions kept the whole catalog in browser storage under this key. Catalogs are now
+ * held in memory only, so every load clears the stale copy that would otherwise sit there.
+ */
+export const LEGACY_CATALOG_STORAGE_KEY = "dravolin:data-dragon-catalog:v1";
+
+export const DEFAULT_CATALOG_LANGUAGE = "en_US";
+
+export interface CatalogLoaderOptions {
+  /** Asked at each load, so the host's overrides are read once the bridge is there. */
+  servers: () => CatalogServers;
+  fetch?: FetchFunction;
+  storage?: () => Pick<Storage, "removeItem"> | undefined;
+}
+
+export type CatalogLoader = (language?: string) => Promise<Catalog>;
+
+export function normaliseCatalogLanguage(language: string | undefined): string {
+  const trimmed = (language ?? "").trim();
+  return trimmed === "" ? DEFAULT_CATALOG_LANGUAGE : trimmed;
+}
+
+function browserStorage(): Pick<Storage, "removeItem"> | undefined {
+  return typeof localStorage === "undefined" ? undefined : localStorage;
+}
+
+/**
+ * A catalog loader with its own cache: one load per language for as long as the loader
+ * lives, shared by everyone who asks while it is pending, and forgotten when it fails so that
+ * asking again starts afresh.
+ */
+export function createCatalogLoader(options: CatalogLoaderOptions): CatalogLoader {
+  const fetchImpl: FetchFunction = options.fetch ?? ((url, init) => fetch(url, init));
+  const storage = options.storage ?? browserStorage;
+  const loads = new Map<string, Promise<Catalog>>();
+
+  function forgetLegacyCache(): void {
+    try {
+      storage()?.removeItem(LEGACY_CATALOG_STORAGE_KEY);
+    } catch {
+      // Storage may be unavailable or locked; the old entry is harmless apart from its size.
+    }
+  }
+
+  async function fetchLocalized(source: LocalizedSource): Promise<unknown> {
+    if (source.localized !== undefined) {
+      try {
+        return await fetchJson(fetchImpl, source.localized);
+      } catch {
+        // Not every language has every file; the default (English) one stands in.
+      }
+    }
+    return fetchJson(fetchImpl, source.fallback);
+  }
+
+  async function loadOnce(language: string): Promise<Catalog> {
+    forgetLegacyCache();
+    const servers = options.servers();
+    const urls = catalogSourceUrls(servers, language);
+
+    const versions = await fetchJson(fetchImpl, urls.versions);
+    const version = Array.isArray(versions) ? versions[0] : undefined;
+    if (typeof version !== "string" || version.trim() === "") {
+      throw new CatalogFetchError(`Could not find a game version in ${urls.versions}.`);
+    }
+
+    const [championData, skinLines, skins, collectionTexts, statisticsText] = await Promise.all([
+      fetchJson(fetchImpl, urls.championData(version)),
+      fetchLocalized(urls.skinLines),
+      fetchLocalized(urls.skins),
+      // Only a few client words come from here; their English defaults will do.
+      fetchLocalized(urls.collectionTexts).catch(() => ({})),
+      // Without statistics the builder simply does not restrict lanes.
+      fetchText(fetchImpl, urls.statistics).catch(() => ""),
+    ]);
+
+    return buildCatalog(
+      { version, language, collectionTexts, championData, skinLines, skins, statisticsText },
+      { ddragonUrl: servers.ddragonUrl },
+    );
+  }
+
+  return (requested) => {
+    const language = normaliseCatalogLanguage(requested);
+    const cached = loads.get(language);
+    if (cached) return cached;
+    const load = loadOnce(language);
+    loads.set(language, load);
+    load.catch(() => {
+      if (loads.get(language) === load) loads.delete(language);
+    });
+    return load;
+  };
+}
+
+/** The catalog loader of this run, reading the servers from the deployment settings. */
+export const loadCatalog: CatalogLoader = createCatalogLoader({
+  servers: () => {
+    const { ddragonUrl, cdragonUrl } = deployment();
+    return { ddragonUrl, cdragonUrl };
+  },
+});
