@@ -2,7 +2,10 @@
 // The League client's lockfile: where it is and what it says (port, password, scheme).
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "deployment.h"
 #include "result.h"
@@ -21,5 +24,10 @@ inline constexpr const char* kLockfileNotFound =
 
 // Searches DRAVOLIN_LCU_LOCKFILE, then the install candidate folders; fails with kLockfileNotFound.
 Result<LcuLockfile> locate_lcu_lockfile(const EnvLookup& env);
+
+// One lockfile's text ("name:pid:port:password:protocol", trimmed, later fields ignored), read
+// from `lockfile_path`; nullopt when it is not valid UTF-8, has fewer than five fields or no
+// usable port.
+std::optional<LcuLockfile> parse_lockfile(std::string_view text, const std::filesystem::path& lockfile_path);
 
 }  // namespace dravolin

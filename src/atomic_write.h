@@ -1,0 +1,16 @@
+#pragma once
+// Replacing a file's content so that a crash or a concurrent reader never meets half of it.
+
+#include <filesystem>
+#include <string_view>
+#include <variant>
+
+#include "result.h"
+
+namespace dravolin {
+
+// Writes `bytes` to a fresh file beside `target`, flushes it to disk, then renames it over
+// `target`. A failure carries the system error text and leaves `target` as it was.
+Result<std::monostate> replace_file_atomically(const std::filesystem::path& target, std::string_view bytes);
+
+}  // namespace dravolin

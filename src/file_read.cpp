@@ -1,0 +1,45 @@
+#include "file_read.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#include "fs_probe.h"
+#include "os_error.h"
+
+namespace dravolin {
+
+namespace {
+
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+}  // namespace
+
+Result<std::string> read_whole_file(const std::filesystem::path& path) {
+    if (names_no_file(path)) return fail(system_error_text(EINVAL));
+    std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
+    if (!file) return fail(system_error_text(errno));
+
+    // The size is only a hint (the file may grow while we read); one spare byte lets the first
+    // read already see the end of a file that kept its size.
+    std::error_code size_error;
+    std::uintmax_t hint = std::filesystem::file_size(path, size_error);
+    std::string bytes;
+    bytes.resize(size_error ? 64 * 1024 : static_cast<std::size_t>(hint) + 1);
+    std::size_t length = 0;
+    for (;;) {
+        if (length == bytes.size()) bytes.resize(bytes.size() * 2);
+        std::size_t got = std::fread(bytes.data() + length, 1, bytes.size() - length, file.get());
+        length += got;
+        if (got == 0) {
+            if (std::ferror(file.get())) return fail(system_error_text(errno));
+            break;
+        }
+    }
+    bytes.resize(length);
+    return bytes;
+}
+
+}  // namespace dravolin

@@ -1,0 +1,86 @@
+#include "league/lockfile.h"
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "file_read.h"
+#include "fs_probe.h"
+#include "install_candidates.h"
+#include "path_text.h"
+#include "text_trim.h"
+
+namespace dravolin {
+
+namespace {
+
+std::vector<std::string_view> split_fields(std::string_view text) {
+    std::vector<std::string_view> fields;
+    for (;;) {
+        std::size_t colon = text.find(':');
+        fields.push_back(text.substr(0, colon));
+        if (colon == std::string_view::npos) return fields;
+        text.remove_prefix(colon + 1);
+    }
+}
+
+// ASCII digits with at most one leading "+", 0 to 65535; leading zeros are fine.
+std::optional<std::uint16_t> parse_port(std::string_view field) {
+    if (!field.empty() && field.front() == '+') field.remove_prefix(1);
+    if (field.empty()) return std::nullopt;
+    std::uint32_t value = 0;
+    for (char c : field) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<std::uint32_t>(c - '0');
+        if (value > 65535) return std::nullopt;
+    }
+    return static_cast<std::uint16_t>(value);
+}
+
+std::vector<std::filesystem::path> lockfile_candidates(const EnvLookup& env) {
+    std::vector<std::filesystem::path> candidates;
+    std::set<std::string> keys;
+    auto add = [&](std::filesystem::path path) {
+        if (keys.insert(install_key(path)).second) candidates.push_back(std::move(path));
+    };
+    // The variable names the lockfile itself, for a client started from an unusual place.
+    if (auto named = env("DRAVOLIN_LCU_LOCKFILE"); named && is_valid_utf8(*named)) add(*named);
+    // Only the standard scan: this runs on every status poll.
+    for (const std::filesystem::path& folder : install_candidates(env, DriveScan::Standard))
+        add(folder / "lockfile");
+    return candidates;
+}
+
+}  // namespace
+
+std::optional<LcuLockfile> parse_lockfile(std::string_view text, const std::filesystem::path& lockfile_path) {
+    if (!is_valid_utf8(text)) return std::nullopt;
+    std::vector<std::string_view> fields = split_fields(trim_white_space(text));
+    if (fields.size() < 5) return std::nullopt;
+    auto port = parse_port(fields[2]);
+    if (!port) return std::nullopt;
+    return LcuLockfile{
+        .install_dir = path_text(lockfile_path.parent_path()),
+        .protocol = std::string(fields[4]),
+        .password = std::string(fields[3]),
+        .port = *port,
+    };
+}
+
+Result<LcuLockfile> locate_lcu_lockfile(const EnvLookup& env) {
+    std::vector<std::filesystem::path> present;
+    for (std::filesystem::path& candidate : lockfile_candidates(env))
+        if (path_exists(candidate)) present.push_back(std::move(candidate));
+    // A client that is gone, a folder or a file of some other kind is passed over without a word:
+    // only the final message below ever reaches the user.
+    for (const std::filesystem::path& candidate : present) {
+        auto text = read_whole_file(candidate);
+        if (!text) continue;
+        if (auto lockfile = parse_lockfile(*text, candidate)) return std::move(*lockfile);
+    }
+    return fail(kLockfileNotFound);
+}
+
+}  // namespace dravolin
