@@ -1,0 +1,26 @@
+import { hasHost, invoke } from "./host";
+import type { InstallLocationStatus, LcuStatus } from "./hostRecords";
+import { notRunningStatus } from "./hostRecords";
+
+/*
+ * Typed calls of the host commands. In a plain browser (development without the desktop app)
+ * nothing is sent: each command answers the way the app would look with no League client and
+ * no install found, so the interface stays usable.
+ */
+
+export const BROWSER_CLIENT_MESSAGE = "The League client can only be reached from the Dravolin desktop app.";
+export const BROWSER_INSTALL_MESSAGE = "The League install folder can only be found from the Dravolin desktop app.";
+
+/** `lcu_status`: whether the League client runs and who is signed in. */
+export function requestClientStatus(): Promise<LcuStatus> {
+  if (!hasHost()) return Promise.resolve(notRunningStatus(BROWSER_CLIENT_MESSAGE));
+  return invoke<LcuStatus>("lcu_status");
+}
+
+/** `league_install_status`: the remembered or detected League install folder. */
+export function requestInstallStatus(): Promise<InstallLocationStatus> {
+  if (!hasHost()) {
+    return Promise.resolve({ found: false, install_dir: null, source: "browser", message: BROWSER_INSTALL_MESSAGE });
+  }
+  return invoke<InstallLocationStatus>("league_install_status");
+}

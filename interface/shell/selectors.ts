@@ -1,0 +1,80 @@
+import type { SummonerIdentity } from "./hostRecords";
+import { dictionaryFor, type Dictionary } from "./i18n";
+import { accountIdentity, summonerIdentity } from "./persistence/accountIdentity";
+import type { LocalCollection } from "./persistence/accountState";
+import type { AppState } from "./store";
+import { DEFAULT_ACCENT_THEME, isAccentTheme, type AccentTheme } from "./theme/accentThemes";
+
+/** The summoner signed in to a running League client, else null. */
+export function selectActiveSummoner(state: AppState): SummonerIdentity | null {
+  const status = state.clientStatus;
+  return status?.is_running ? status.summoner : null;
+}
+
+/** The signed-in summoner's display name, or "". */
+export function selectClientName(state: AppState): string {
+  return selectActiveSummoner(state)?.display_name ?? "";
+}
+
+/** The account identity of the signed-in summoner, or "". */
+export function selectClientIdentity(state: AppState): string {
+  return summonerIdentity(selectActiveSummoner(state));
+}
+
+/** The account identity of the local collection, or "". */
+export function selectCollectionIdentity(state: AppState): string {
+  return accountIdentity(state.localCollection);
+}
+
+/** The League client is signed in to another account than the one the local collection is from. */
+export function selectAccountsDiffer(state: AppState): boolean {
+  const client = selectClientIdentity(state);
+  const collection = selectCollectionIdentity(state);
+  return client !== "" && collection !== "" && client !== collection;
+}
+
+const ownerByCollection = new WeakMap<LocalCollection, SummonerIdentity>();
+
+/** The collection's owner in the client's terms; one object per collection, so views can compare it. */
+function collectionOwner(collection: LocalCollection): SummonerIdentity {
+  let owner = ownerByCollection.get(collection);
+  if (!owner) {
+    owner = {
+      summoner_id: collection.summonerId,
+      puuid: collection.puuid,
+      display_name: collection.displayName,
+      game_name: collection.gameName,
+      tag_line: collection.tagLine,
+      profile_icon_id: collection.profileIconId,
+    };
+    ownerByCollection.set(collection, owner);
+  }
+  return owner;
+}
+
+/** Who the interface speaks for: the signed-in summoner, else the local collection's owner. */
+export function selectEffectiveSummoner(state: AppState): SummonerIdentity | null {
+  const active = selectActiveSummoner(state);
+  if (active) return active;
+  return state.localCollection ? collectionOwner(state.localCollection) : null;
+}
+
+/** The labels for the chosen language. */
+export function selectDictionary(state: AppState): Dictionary {
+  return dictionaryFor(state.preferences.language);
+}
+
+/** The accent theme in use; a value this version does not know draws as the default theme. */
+export function selectAccentTheme(state: AppState): AccentTheme {
+  const theme = state.preferences.accentTheme;
+  return isAccentTheme(theme) ? theme : DEFAULT_ACCENT_THEME;
+}
+
+/**
+ * The text of the last catalog load failure, or "". The catalog slice owns the field; until it
+ * is part of the store there is no catalog load and so no failure.
+ */
+export function selectCatalogError(state: AppState): string {
+  const error = "catalogError" in state ? state.catalogError : undefined;
+  return typeof error === "string" ? error : "";
+}

@@ -1,0 +1,53 @@
+import type { AppStore } from "../store";
+import { followAppearance } from "./followAppearance";
+import { loadInstallStatus } from "./installStatus";
+import { pollClientStatus } from "./clientStatusPoll";
+import { settlePreferences } from "./settlePreferences";
+
+/** What every start-up step gets. */
+export interface LaunchContext {
+  readonly store: AppStore;
+  /** The document element that carries theme, accent and language. */
+  readonly root: HTMLElement;
+  /** False once the shell has gone; late answers must then be dropped. */
+  isCurrent(): boolean;
+}
+
+/** One start-up step; it may return what stops its ongoing work when the shell goes. */
+export type LaunchStep = (context: LaunchContext) => (() => void) | void;
+
+/*
+ * The work of a launch, started in this order once the stored state has been read and the
+ * interface drawn for the first time. Background steps do not wait for one another. Later
+ * features add their step at its place in the list:
+ *   - the catalog load for the language (and again on every language change), after the
+ *     appearance step;
+ *   - the update check, once per launch, after the catalog load;
+ *   - the reads of the store catalog and lore index documents, before the install status;
+ *   - the cloud sign-in subscription, last.
+ */
+export const LAUNCH_STEPS: readonly LaunchStep[] = [
+  settlePreferences,
+  followAppearance,
+  loadInstallStatus,
+  pollClientStatus,
+];
+
+/** Starts a launch's work; the returned function ends it (timers stop, late answers are dropped). */
+export function launchShell(
+  store: AppStore,
+  root: HTMLElement = document.documentElement,
+  steps: readonly LaunchStep[] = LAUNCH_STEPS,
+): () => void {
+  let current = true;
+  const context: LaunchContext = { store, root, isCurrent: () => current };
+  const stops: Array<() => void> = [];
+  for (const step of steps) {
+    const stop = step(context);
+    if (stop) stops.push(stop);
+  }
+  return () => {
+    current = false;
+    for (const stop of stops.reverse()) stop();
+  };
+}

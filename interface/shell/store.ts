@@ -1,0 +1,73 @@
+/*
+ * The interface's one store. Every piece of interface state lives here, and actions are the
+ * only writers; views read it through selectors (see selectors.ts) and call its actions.
+ *
+ * It is composed from slices. A feature adds its state by:
+ *   1. writing a slice file that exports `interface XSlice` and `createXSlice: AppSlice<XSlice>`
+ *      (a Zustand state creator typed against the whole AppState, so its actions may read and
+ *      set other slices' fields through get/set);
+ *   2. adding `XSlice` to AppState and `...createXSlice(...a)` to createAppStore below;
+ *   3. when a sign-out must clear some of its fields, adding its reset function to
+ *      FULL_RESET_PARTS.
+ * Slices that start from stored values take them from StoredState as a curried argument
+ * (see createPreferencesSlice). Background work is started in startup/launch.ts, not here.
+ */
+import { createStore, type StateCreator, type StoreApi } from "zustand/vanilla";
+import { loadStartupAccount, type AccountInUse } from "./persistence/accountRecords";
+import { persistChanges } from "./persistence/persistChanges";
+import { readPreferences, type Preferences } from "./persistence/preferences";
+import { accountReset, createAccountSlice, type AccountSlice } from "./slices/accountSlice";
+import { createClientSlice, type ClientSlice } from "./slices/clientSlice";
+import { createNavigationSlice, navigationReset, type NavigationSlice } from "./slices/navigationSlice";
+import { createPreferencesSlice, type PreferencesSlice } from "./slices/preferencesSlice";
+import { createStatusSlice, type StatusSlice } from "./slices/statusSlice";
+
+export interface ResetSlice {
+  /**
+   * Returns the interface to an empty state after a sign-out or a lost connection, with the
+   * given status message. Stored records are left alone: nothing is written while no account
+   * is in use, and the account's record is loaded again when it returns.
+   */
+  fullReset(message: string): void;
+}
+
+export type AppState = StatusSlice & NavigationSlice & PreferencesSlice & ClientSlice & AccountSlice & ResetSlice;
+
+export type AppSlice<T> = StateCreator<AppState, [], [], T>;
+
+export type AppStore = StoreApi<AppState>;
+
+/** What the store starts from, read from storage before the first drawing. */
+export interface StoredState {
+  readonly preferences: Preferences;
+  readonly account: AccountInUse;
+}
+
+export function readStoredState(): StoredState {
+  return { preferences: readPreferences(), account: loadStartupAccount() };
+}
+
+/** What each slice returns to in a full reset; the status message is set last. */
+const FULL_RESET_PARTS: ReadonlyArray<(state: AppState) => Partial<AppState>> = [accountReset, navigationReset];
+
+const createResetSlice: AppSlice<ResetSlice> = (set, get) => ({
+  fullReset: (message) => {
+    const state = get();
+    const patch: Partial<AppState> = {};
+    for (const part of FULL_RESET_PARTS) Object.assign(patch, part(state));
+    set({ ...patch, statusMessage: message });
+  },
+});
+
+export function createAppStore(stored: StoredState): AppStore {
+  const store = createStore<AppState>()((...a) => ({
+    ...createStatusSlice(...a),
+    ...createNavigationSlice(...a),
+    ...createPreferencesSlice(stored.preferences)(...a),
+    ...createClientSlice(...a),
+    ...createAccountSlice(stored.account)(...a),
+    ...createResetSlice(...a),
+  }));
+  store.subscribe(persistChanges);
+  return store;
+}
