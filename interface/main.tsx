@@ -1,18 +1,18 @@
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import "./assets/style.css";
-import logoUrl from "./assets/logo.svg";
+import { createAppStore, readStoredState } from "./shell/store";
+import { DravolinApp } from "./shell/view/DravolinApp";
 
-function App() {
-  return (
-    <main className="boot">
-      <img src={logoUrl} alt="Dravolin" width={168} height={40} />
-    </main>
-  );
-}
+// Stored preferences and the account's record are read before anything is drawn, so the
+// first frame already shows the user's own state.
+const store = createAppStore(readStoredState());
 
-createRoot(document.getElementById("root")!).render(
+const root = document.getElementById("root");
+if (!root) throw new Error("The page has no #root element.");
+
+createRoot(root).render(
   <StrictMode>
-    <App />
+    <DravolinApp store={store} />
   </StrictMode>,
 );

@@ -1,0 +1,21 @@
+import { CatalogErrorBanner } from "./CatalogErrorBanner";
+import { Footer } from "./Footer";
+import { Header } from "./Header";
+import { TabContent } from "./TabContent";
+import { ToastRegion } from "./ToastRegion";
+
+/** The page: header, the only scrolling area, footer, and the overlays above them. */
+export function AppShell() {
+  return (
+    <div className="app">
+      <Header />
+      <main className="app-content">
+        <CatalogErrorBanner />
+        <TabContent />
+      </main>
+      <Footer />
+      {/* Dialogs open above everything else; the toast comes last so it stays on top. */}
+      <ToastRegion />
+    </div>
+  );
+}

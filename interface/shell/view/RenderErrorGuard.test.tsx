@@ -1,0 +1,71 @@
+import { cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { afterEach, beforeEach, expect, it, vi } from "vitest";
+import { AppStoreProvider, useAppStore } from "../storeContext";
+import { collectionOf, storeFromStorage } from "../testing/fixtures";
+import { AppShell } from "./AppShell";
+import { RenderErrorGuard } from "./RenderErrorGuard";
+
+let broken = false;
+
+/** A view that fails to draw on the Friends tab while `broken` is set. */
+function FragileFriendsView() {
+  const tab = useAppStore((state) => state.activeTab);
+  if (broken && tab === "access") throw new Error("friends list exploded");
+  return null;
+}
+
+beforeEach(() => {
+  localStorage.clear();
+  broken = false;
+});
+afterEach(() => {
+  cleanup();
+  vi.restoreAllMocks();
+});
+
+it("replaces the page by the error panel and 'Try again' brings the same state back", () => {
+  const errors = vi.spyOn(console, "error").mockImplementation(() => {});
+  const app = storeFromStorage();
+  app.setState({ localCollection: collectionOf("abc"), accountIdentity: "abc" });
+  render(
+    <RenderErrorGuard>
+      <AppStoreProvider store={app}>
+        <AppShell />
+        <FragileFriendsView />
+      </AppStoreProvider>
+    </RenderErrorGuard>,
+  );
+
+  broken = true;
+  fireEvent.click(screen.getByRole("button", { name: "Friends" }));
+
+  expect(screen.queryByRole("navigation")).toBeNull();
+  expect(screen.getByText("Render error")).toBeTruthy();
+  expect(screen.getByRole("heading", { name: "Dravolin hit a UI error" })).toBeTruthy();
+  expect(screen.getByText("friends list exploded")).toBeTruthy();
+  const logged = errors.mock.calls.find(([first]) => first === "Dravolin render error");
+  expect(logged?.[1]).toEqual(new Error("friends list exploded"));
+  expect(typeof logged?.[2]).toBe("string");
+
+  broken = false;
+  fireEvent.click(screen.getByRole("button", { name: "Try again" }));
+
+  expect(screen.getByRole("heading", { level: 1 }).textContent).toBe("Friends");
+  expect(app.getState()).toMatchObject({ activeTab: "access", accountIdentity: "abc" });
+});
+
+it("shows the panel again when the view still fails", () => {
+  vi.spyOn(console, "error").mockImplementation(() => {});
+  const app = storeFromStorage();
+  app.getState().selectTab("access");
+  broken = true;
+  render(
+    <RenderErrorGuard>
+      <AppStoreProvider store={app}>
+        <FragileFriendsView />
+      </AppStoreProvider>
+    </RenderErrorGuard>,
+  );
+  fireEvent.click(screen.getByRole("button", { name: "Try again" }));
+  expect(screen.getByRole("heading", { name: "Dravolin hit a UI error" })).toBeTruthy();
+});
