@@ -7,8 +7,14 @@ export const COMMON_CHROMA_MIN_CHAMPIONS = 5;
 
 /** "Ahri (Ruby)" → "Ruby"; a name without a trailing "(…)" is its own short name. */
 export function chromaShortName(name: string): string {
-  const match = /\(([^()]*)\)\s*$/.exec(name);
-  return (match ? (match[1] ?? "") : name).trim();
+  // Written out rather than as a regular expression: it runs for every chroma of the game.
+  const end = name.trimEnd();
+  if (end.endsWith(")")) {
+    const open = end.lastIndexOf("(", end.length - 2);
+    const inner = open < 0 ? undefined : end.slice(open + 1, -1);
+    if (inner !== undefined && !inner.includes(")")) return inner.trim();
+  }
+  return name.trim();
 }
 
 /** The chromas listed under one skins-file entry, by short name, without unusable ones. */

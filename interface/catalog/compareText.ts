@@ -1,13 +1,14 @@
-// One collator for every list the catalog sorts: building a collator per comparison is what
-// makes `localeCompare` slow on a catalog of a few thousand skins.
-const collator = new Intl.Collator();
-
-/** Locale-aware order of two texts, as every sorted list the user sees uses it. */
+/**
+ * Locale-aware order of two texts, as every sorted list the user sees uses it.
+ * `localeCompare` without options uses the engine's cached default collator and has a fast
+ * path for plain Latin text, which makes it quicker than calling an `Intl.Collator` here.
+ */
 export function compareText(a: string, b: string): number {
-  return collator.compare(a, b);
+  return a.localeCompare(b);
 }
 
 /** The distinct texts of `values`, in locale-aware order. */
 export function sortedDistinct(values: Iterable<string>): string[] {
-  return [...new Set(values)].sort(compareText);
+  const distinct = [...new Set(values)];
+  return distinct.length < 2 ? distinct : distinct.sort(compareText);
 }

@@ -1,0 +1,62 @@
+// Times the catalog build on a mirror (the real game data by default) and measures what the
+// finished catalog keeps on the heap. Prints figures only; it never fails on them.
+//
+//   cd interface
+//   node --expose-gc node_modules/vite-node/vite-node.mjs catalog/bench/buildCatalog.bench.mjs [mirror-folder]
+import { buildCatalog } from "../buildCatalog.ts";
+import { hasMirror, parseMirrorTexts, readMirrorTexts, REAL_MIRROR, FIXTURE_MIRROR } from "../testing/mirrorFiles.mjs";
+
+const RUNS = 20;
+const WARM_UP = 3;
+const options = { ddragonUrl: "https://ddragon.leagueoflegends.com" };
+
+const root = process.argv[2] ?? (hasMirror(REAL_MIRROR) ? REAL_MIRROR : FIXTURE_MIRROR);
+const texts = readMirrorTexts(root);
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+function time(run) {
+  for (let i = 0; i < WARM_UP; i += 1) run();
+  const samples = [];
+  for (let i = 0; i < RUNS; i += 1) {
+    const start = performance.now();
+    run();
+    samples.push(performance.now() - start);
+  }
+  return { median: median(samples), min: Math.min(...samples), max: Math.max(...samples) };
+}
+
+function collect() {
+  if (typeof globalThis.gc !== "function") return false;
+  for (let i = 0; i < 3; i += 1) globalThis.gc();
+  return true;
+}
+
+const parsed = parseMirrorTexts(texts);
+const excluded = time(() => buildCatalog(parsed, options));
+const included = time(() => buildCatalog(parseMirrorTexts(texts), options));
+
+let retained = "n/a (run node with --expose-gc)";
+let kept;
+if (collect()) {
+  const before = process.memoryUsage().heapUsed;
+  kept = buildCatalog(parseMirrorTexts(texts), options);
+  collect();
+  retained = `${((process.memoryUsage().heapUsed - before) / 1024 / 1024).toFixed(2)} MiB`;
+}
+const catalog = kept ?? buildCatalog(parsed, options);
+
+const bytes = Object.values(texts).reduce((sum, text) => sum + (typeof text === "string" ? text.length : 0), 0);
+const ms = (figure) => `median ${figure.median.toFixed(1)} ms (min ${figure.min.toFixed(1)}, max ${figure.max.toFixed(1)})`;
+console.log(`Mirror: ${root}`);
+console.log(
+  `Catalog: ${catalog.champions.length} champions, ${catalog.skins.length} skins, ${catalog.themes.length} themes, ` +
+    `${catalog.chromas.length} common chromas; ${(bytes / 1024 / 1024).toFixed(1)} MiB of source text`,
+);
+console.log(`Build, parse excluded (${RUNS} runs): ${ms(excluded)}`);
+console.log(`Build, parse included (${RUNS} runs): ${ms(included)}`);
+console.log(`Retained heap of one catalog: ${retained}`);
