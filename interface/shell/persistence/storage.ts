@@ -47,12 +47,3 @@ export function removeStored(key: string): void {
     // Nothing useful to do: the value stays and is read (and judged) again next time.
   }
 }
-
-/** Whether the key holds anything at all. */
-export function hasStored(key: string): boolean {
-  try {
-    return storage().getItem(key) !== null;
-  } catch {
-    return false;
-  }
-}
