@@ -1,4 +1,5 @@
 import { deployment } from "../shell/host";
+import { STORAGE_KEYS } from "../shell/persistence/keys";
 import { buildCatalog } from "./buildCatalog";
 import type { Catalog } from "./catalogTypes";
 import { catalogSourceUrls, type CatalogServers, type LocalizedSource } from "./catalogSources";
@@ -8,7 +9,7 @@ import { CatalogFetchError, fetchJson, fetchText, type FetchFunction } from "./f
  * Earlier versions kept the whole catalog in browser storage under this key. Catalogs are now
  * held in memory only, so every load clears the stale copy that would otherwise sit there.
  */
-export const LEGACY_CATALOG_STORAGE_KEY = "dravolin:data-dragon-catalog:v1";
+export const LEGACY_CATALOG_STORAGE_KEY = STORAGE_KEYS.oldCatalogCache;
 
 export const DEFAULT_CATALOG_LANGUAGE = "en_US";
 

@@ -13,6 +13,7 @@
  * (see createPreferencesSlice). Background work is started in startup/launch.ts, not here.
  */
 import { createStore, type StateCreator, type StoreApi } from "zustand/vanilla";
+import { createCatalogSlice, type CatalogSlice } from "../catalog/catalogSlice";
 import { loadStartupAccount, type AccountInUse } from "./persistence/accountRecords";
 import { persistChanges } from "./persistence/persistChanges";
 import { readPreferences, type Preferences } from "./persistence/preferences";
@@ -31,7 +32,13 @@ export interface ResetSlice {
   fullReset(message: string): void;
 }
 
-export type AppState = StatusSlice & NavigationSlice & PreferencesSlice & ClientSlice & AccountSlice & ResetSlice;
+export type AppState = StatusSlice &
+  NavigationSlice &
+  PreferencesSlice &
+  ClientSlice &
+  AccountSlice &
+  CatalogSlice &
+  ResetSlice;
 
 export type AppSlice<T> = StateCreator<AppState, [], [], T>;
 
@@ -66,6 +73,7 @@ export function createAppStore(stored: StoredState): AppStore {
     ...createPreferencesSlice(stored.preferences)(...a),
     ...createClientSlice(...a),
     ...createAccountSlice(stored.account)(...a),
+    ...createCatalogSlice()(...a),
     ...createResetSlice(...a),
   }));
   store.subscribe(persistChanges);

@@ -1,3 +1,4 @@
+import { loadCatalogOnLaunch } from "../../catalog/loadCatalogOnLaunch";
 import type { AppStore } from "../store";
 import { followAppearance } from "./followAppearance";
 import { loadInstallStatus } from "./installStatus";
@@ -20,8 +21,6 @@ export type LaunchStep = (context: LaunchContext) => (() => void) | void;
  * The work of a launch, started in this order once the stored state has been read and the
  * interface drawn for the first time. Background steps do not wait for one another. Later
  * features add their step at its place in the list:
- *   - the catalog load for the language (and again on every language change), after the
- *     appearance step;
  *   - the update check, once per launch, after the catalog load;
  *   - the reads of the store catalog and lore index documents, before the install status;
  *   - the cloud sign-in subscription, last.
@@ -29,6 +28,7 @@ export type LaunchStep = (context: LaunchContext) => (() => void) | void;
 export const LAUNCH_STEPS: readonly LaunchStep[] = [
   settlePreferences,
   followAppearance,
+  loadCatalogOnLaunch,
   loadInstallStatus,
   pollClientStatus,
 ];
