@@ -40,15 +40,18 @@ const parsed = parseMirrorTexts(texts);
 const excluded = time(() => buildCatalog(parsed, options));
 const included = time(() => buildCatalog(parseMirrorTexts(texts), options));
 
+// Several catalogs are kept and the growth divided, so one-time costs (compiled code, caches
+// warmed by the first builds) do not count as the catalog's own size.
+const KEPT = 4;
 let retained = "n/a (run node with --expose-gc)";
-let kept;
+let kept = [];
 if (collect()) {
   const before = process.memoryUsage().heapUsed;
-  kept = buildCatalog(parseMirrorTexts(texts), options);
+  for (let i = 0; i < KEPT; i += 1) kept.push(buildCatalog(parseMirrorTexts(texts), options));
   collect();
-  retained = `${((process.memoryUsage().heapUsed - before) / 1024 / 1024).toFixed(2)} MiB`;
+  retained = `${((process.memoryUsage().heapUsed - before) / KEPT / 1024 / 1024).toFixed(2)} MiB`;
 }
-const catalog = kept ?? buildCatalog(parsed, options);
+const catalog = kept[0] ?? buildCatalog(parsed, options);
 
 const bytes = Object.values(texts).reduce((sum, text) => sum + (typeof text === "string" ? text.length : 0), 0);
 const ms = (figure) => `median ${figure.median.toFixed(1)} ms (min ${figure.min.toFixed(1)}, max ${figure.max.toFixed(1)})`;
