@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
-import { mkdir, rm, writeFile } from "node:fs/promises";
+import { mkdir, readFile, rm, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
@@ -117,6 +117,21 @@ describe("storage and instances", () => {
       assert.equal(await again.run("return localStorage.getItem('dravolin:e2e:v1')"), '"kept"');
     } finally {
       await again.stop({ clean: true });
+    }
+  });
+});
+
+describe("screenshots", () => {
+  test("a screenshot of the running app shows the interface", async () => {
+    const app = await startApp();
+    try {
+      const file = path.join(app.home, "window.png");
+      await app.screenshot(file);
+      const png = await readFile(file);
+      assert.equal(png.subarray(1, 4).toString(), "PNG");
+      assert.ok(png.readUInt32BE(16) >= 960 && png.readUInt32BE(20) >= 700, "the window's size");
+    } finally {
+      await app.stop({ clean: true });
     }
   });
 });
