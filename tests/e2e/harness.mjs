@@ -158,6 +158,7 @@ export class App {
     }
     this.driver.kill("SIGTERM");
     await new Promise((resolve) => (this.driver.exitCode !== null ? resolve() : this.driver.once("exit", resolve)));
-    if (clean) await rm(this.home, { recursive: true, force: true });
+    // The web process may still be writing its caches for a moment after the app has gone.
+    if (clean) await rm(this.home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   }
 }

@@ -1,0 +1,55 @@
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+
+import { startMirrorServer } from "../../tools/catalog-server/server.mjs";
+import { startApp } from "./harness.mjs";
+
+async function until(check, what, timeoutMs = 20_000) {
+  const deadline = Date.now() + timeoutMs;
+  while (!(await check())) {
+    if (Date.now() > deadline) throw new Error(`Timed out waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+describe("the catalog from the offline mirror", () => {
+  let mirror;
+  const requests = [];
+
+  before(async () => {
+    mirror = await startMirrorServer({ port: 0 });
+    mirror.server.on("request", (request) => requests.push(request.url));
+  });
+  after(() => mirror?.close());
+
+  test("loads in the stored language, also after a language change and a restart", async () => {
+    const env = { DRAVOLIN_DDRAGON_URL: mirror.ddragonUrl, DRAVOLIN_CDRAGON_URL: mirror.cdragonUrl };
+    const first = await startApp({ env: { ...env, LANG: "en_US.UTF-8", LANGUAGE: "en_US" } });
+    let home;
+    try {
+      home = first.home;
+      await until(() => requests.some((url) => /\/data\/en_US\/championFull\.json$/.test(url)), "the en_US catalog");
+      await until(() => first.run("return document.documentElement.lang === 'en-US'"), "the language tag");
+      await new Promise((resolve) => setTimeout(resolve, 500));
+      assert.equal(await first.run("return document.querySelector('[role=alert]')?.textContent ?? null"), null);
+      // en_US never asks for localized catalog files.
+      assert.equal(requests.some((url) => /global\/en_us\//.test(url)), false);
+      await first.run("localStorage.setItem('dravolin:app-language:v1', JSON.stringify('fr_FR'))");
+    } finally {
+      await first.stop();
+    }
+
+    requests.length = 0;
+    const second = await startApp({ home, env });
+    try {
+      await until(() => requests.some((url) => /\/data\/fr_FR\/championFull\.json$/.test(url)), "the fr_FR catalog");
+      await until(() => requests.some((url) => /global\/fr_fr\/v1\/skins\.json$/.test(url)), "localized skins");
+      await until(() => second.run("return document.documentElement.lang === 'fr-FR'"), "the French language tag");
+      await new Promise((resolve) => setTimeout(resolve, 500));
+      assert.equal(await second.run("return document.querySelector('[role=alert]')?.textContent ?? null"), null);
+      assert.equal(await second.run("return document.querySelector('nav button')?.textContent"), "Créer");
+    } finally {
+      await second.stop({ clean: true });
+    }
+  });
+});
