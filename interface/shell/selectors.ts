@@ -70,11 +70,7 @@ export function selectAccentTheme(state: AppState): AccentTheme {
   return isAccentTheme(theme) ? theme : DEFAULT_ACCENT_THEME;
 }
 
-/**
- * The text of the last catalog load failure, or "". The catalog slice owns the field; until it
- * is part of the store there is no catalog load and so no failure.
- */
+/** The text of the last catalog load failure, or "". */
 export function selectCatalogError(state: AppState): string {
-  const error = "catalogError" in state ? state.catalogError : undefined;
-  return typeof error === "string" ? error : "";
+  return state.catalogError;
 }

@@ -110,4 +110,13 @@ describe("page", () => {
     expect(screen.getByRole("contentinfo").textContent).toBe(LEGAL_NOTICE);
     expect(screen.queryByRole("alert")).toBeNull();
   });
+
+  it("shows a catalog load failure unchanged above the tab content", () => {
+    const app = storeFromStorage();
+    app.setState({ catalogError: "Could not load champion data (HTTP 503)." });
+    renderShell(app);
+    const banner = screen.getByRole("alert");
+    expect(banner.textContent).toBe("Could not load champion data (HTTP 503).");
+    expect(banner.compareDocumentPosition(screen.getByRole("heading", { level: 1 })) & Node.DOCUMENT_POSITION_FOLLOWING).toBeTruthy();
+  });
 });
