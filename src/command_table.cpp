@@ -1,6 +1,8 @@
 #include "command_table.h"
 
 #include "facility_commands.h"
+#include "install_commands.h"
+#include "load_screen.h"
 
 namespace dravolin {
 
@@ -9,6 +11,8 @@ CommandTable make_command_table(const AppConfig& config) {
     add_app_info_commands(table, config.identity);
     add_opener_commands(table);
     // Host commands: each module registers its commands here.
+    add_install_commands(table);
+    add_load_screen_command(table);
     return table;
 }
 
