@@ -1,0 +1,51 @@
+#pragma once
+// Requests to the League client's local API (the LCU API): authenticated HTTPS GETs to 127.0.0.1
+// whose JSON answers come back parsed, or a one-line message the commands show unchanged.
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "json.h"
+#include "league/lockfile.h"
+#include "result.h"
+
+namespace dravolin {
+
+// A client that accepts the connection and never answers must not hold a command for ever.
+struct LcuTimeouts {
+    std::chrono::milliseconds connect{3000};
+    std::chrono::milliseconds request{15000};
+};
+
+// One HTTP client for the LCU API. The client presents a self-signed certificate, so certificate
+// and host-name checks are off for this client, which is only ever pointed at 127.0.0.1. Requests
+// through one client reuse its connection.
+class LcuHttpClient {
+public:
+    // Fails with "Could not create LCU HTTP client: ...".
+    static Result<LcuHttpClient> create(const LcuTimeouts& timeouts = {});
+
+    // One GET of `path` ("/lol-summoner/v1/current-summoner") with the lockfile's port, scheme and
+    // password. The failure messages name the path, never the URL's credentials or headers.
+    Result<Json> get(const LcuLockfile& lockfile, std::string_view path);
+
+    struct Handle;
+    LcuHttpClient(LcuHttpClient&&) noexcept;
+    LcuHttpClient& operator=(LcuHttpClient&&) noexcept;
+    ~LcuHttpClient();
+
+private:
+    explicit LcuHttpClient(std::unique_ptr<Handle> handle);
+    std::unique_ptr<Handle> handle_;
+};
+
+// A new client for this one request, dropped afterwards: a client that restarted on another port
+// or with another password is reached as soon as the lockfile says so.
+Result<Json> lcu_get(const LcuLockfile& lockfile, std::string_view path, const LcuTimeouts& timeouts = {});
+
+// "Basic " and the padded standard Base64 of "riot:<password>", on one line.
+std::string lcu_authorization(std::string_view password);
+
+}  // namespace dravolin

@@ -1,0 +1,33 @@
+#pragma once
+// What the simulated League client answers, path by path. A fixture describes the player (summoner,
+// skins, chromas, mastery, friends) in the client's own answer shapes; it becomes a table of exact
+// request paths and the answers to give.
+
+#include <chrono>
+#include <map>
+#include <string>
+
+#include "json.h"
+#include "result.h"
+
+namespace lcu_sim {
+
+struct SimResponse {
+    int status = 200;
+    std::string body;
+    std::string content_type = "application/json";  // empty: no Content-Type header
+};
+
+using SimRoutes = std::map<std::string, SimResponse, std::less<>>;
+
+// The League client's error answer for a status code.
+SimResponse lcu_error_response(int status, const std::string& message);
+
+// Fixture keys: "summoner" (current-summoner answer), "skins" (skins-minimal answer), "chromas"
+// (object: skin id -> chromas answer), "mastery" (local-player mastery answer), "mastery_fallback"
+// (collections mastery answer; defaults to "mastery"), "friends" (chat friends answer) and
+// "routes" (object: exact path -> {"status", "body" (text) or "json", "content_type"}) for answers
+// no endpoint above gives. The inventory paths need the summoner's numeric summonerId.
+dravolin::Result<SimRoutes> routes_from_fixture(const dravolin::Json& fixture);
+
+}  // namespace lcu_sim
