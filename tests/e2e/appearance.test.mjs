@@ -1,0 +1,77 @@
+import assert from "node:assert/strict";
+import { describe, test } from "node:test";
+
+import { startApp } from "./harness.mjs";
+
+async function click(app, selector, using = "css selector") {
+  const element = await app.call("POST", "/element", { using, value: selector });
+  await app.call("POST", `/element/${Object.values(element)[0]}/click`, {});
+}
+const clickCss = (app, selector) => click(app, selector);
+
+async function until(check, what, timeoutMs = 10_000) {
+  const deadline = Date.now() + timeoutMs;
+  while (!(await check())) {
+    if (Date.now() > deadline) throw new Error(`Timed out waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+const appearance = `
+  const root = document.documentElement;
+  return [root.getAttribute("data-theme"), root.getAttribute("data-accent-theme"),
+          getComputedStyle(root).getPropertyValue("--accent").trim()];`;
+
+describe("the interface shell in the real app", () => {
+  test("a chosen colour mode and accent theme survive a restart", async () => {
+    const first = await startApp();
+    let home;
+    try {
+      home = first.home;
+      assert.deepEqual(await first.run(appearance), ["dark", null, "#e3343f"]);
+      await clickCss(first, 'button[aria-label="Switch to light mode"]');
+      await until(() => first.run("return document.documentElement.dataset.theme === 'light'"), "light mode");
+      // The accent menu arrives with the Settings tab; until then the stored preference chooses it.
+      await first.run("localStorage.setItem('dravolin:accent-theme:v1', JSON.stringify('sapphire'))");
+    } finally {
+      await first.stop();
+    }
+    const second = await startApp({ home });
+    try {
+      await until(async () => (await second.run(appearance))[1] === "sapphire", "the stored accent theme");
+      assert.deepEqual(await second.run(appearance), ["light", "sapphire", "#376ee0"]);
+      assert.equal(await second.run("return document.querySelector('button[aria-label=\"Switch to dark mode\"]') !== null"), true);
+    } finally {
+      await second.stop({ clean: true });
+    }
+  });
+
+  test("a drawing failure shows the error panel and Try again restores the view as it was", async () => {
+    const app = await startApp();
+    try {
+      await clickCss(app, "nav button:nth-child(2)");
+      await until(() => app.run("return document.querySelector('main h1, main h2')?.textContent === 'Friends'"), "Friends");
+      // Make the next drawing of the tab bar fail while another tab is chosen. WebDriver's own
+      // scripts need Array.prototype.map too, so the page puts it back by itself shortly after.
+      await app.run(`
+        const realMap = Array.prototype.map;
+        Array.prototype.map = function () { throw new Error("Injected drawing failure"); };
+        document.querySelector("nav button:nth-child(3)").click();
+        setTimeout(() => { Array.prototype.map = realMap; }, 400);`);
+      await new Promise((resolve) => setTimeout(resolve, 600));
+      await until(() => app.run("return document.body.textContent.includes('Dravolin hit a UI error')"), "the error panel");
+      const panel = await app.run("return document.body.textContent");
+      assert.match(panel, /Render error/);
+      assert.match(panel, /Injected drawing failure/);
+      assert.equal(await app.run("return document.querySelector('nav')"), null);
+      await click(app, "//button[normalize-space()='Try again']", "xpath");
+      await until(() => app.run("return document.querySelector('nav') !== null"), "the interface again");
+      assert.equal(
+        await app.run("return document.querySelector('nav button[aria-current=page]')?.textContent"),
+        "Saved",
+      );
+    } finally {
+      await app.stop({ clean: true });
+    }
+  });
+});
