@@ -28,6 +28,8 @@ describe("the interface shell in the real app", () => {
     let home;
     try {
       home = first.home;
+      // Preferences reach the document right after the first drawing.
+      await until(() => first.run("return document.documentElement.dataset.theme === 'dark'"), "dark mode");
       assert.deepEqual(await first.run(appearance), ["dark", null, "#e3343f"]);
       await clickCss(first, 'button[aria-label="Switch to light mode"]');
       await until(() => first.run("return document.documentElement.dataset.theme === 'light'"), "light mode");
