@@ -54,13 +54,18 @@ describe("the interface shell in the real app", () => {
       await clickCss(app, "nav button:nth-child(2)");
       await until(() => app.run("return document.querySelector('main h1, main h2')?.textContent === 'Friends'"), "Friends");
       // Make the next drawing of the tab bar fail while another tab is chosen. WebDriver's own
-      // scripts need Array.prototype.map too, so the page puts it back by itself shortly after.
+      // scripts need Array.prototype.map too, so the page puts it back by itself as soon as the
+      // error panel is up (or after a few seconds, whatever happens).
       await app.run(`
         const realMap = Array.prototype.map;
+        const restore = () => { Array.prototype.map = realMap; observer.disconnect(); };
+        const observer = new MutationObserver(() => {
+          if (document.body.textContent.includes("Dravolin hit a UI error")) restore();
+        });
+        observer.observe(document.body, { childList: true, subtree: true, characterData: true });
+        setTimeout(restore, 5000);
         Array.prototype.map = function () { throw new Error("Injected drawing failure"); };
-        document.querySelector("nav button:nth-child(3)").click();
-        setTimeout(() => { Array.prototype.map = realMap; }, 400);`);
-      await new Promise((resolve) => setTimeout(resolve, 600));
+        document.querySelector("nav button:nth-child(3)").click();`);
       await until(() => app.run("return document.body.textContent.includes('Dravolin hit a UI error')"), "the error panel");
       const panel = await app.run("return document.body.textContent");
       assert.match(panel, /Render error/);
