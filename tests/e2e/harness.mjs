@@ -77,6 +77,7 @@ export async function startApp({ env = {}, home } = {}) {
       ...process.env,
       XDG_DATA_HOME: dataHome,
       XDG_CACHE_HOME: cacheHome,
+      APPDATA: path.join(base, "appdata"),
       DRAVOLIN_AUTOMATION: "1",
       ...env,
     },
