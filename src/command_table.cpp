@@ -2,6 +2,7 @@
 
 #include "facility_commands.h"
 #include "install_commands.h"
+#include "league/league_commands.h"
 #include "load_screen.h"
 
 namespace dravolin {
@@ -13,6 +14,7 @@ CommandTable make_command_table(const AppConfig& config) {
     // Host commands: each module registers its commands here.
     add_install_commands(table);
     add_load_screen_command(table);
+    add_league_commands(table);
     return table;
 }
 

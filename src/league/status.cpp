@@ -1,0 +1,33 @@
+#include "league/status.h"
+
+#include "league/lockfile.h"
+#include "settings.h"
+
+namespace dravolin {
+
+Json to_json(const LcuStatus& status) {
+    Json record = Json::object();
+    record["is_running"] = status.is_running;
+    record["port"] = status.port ? Json(*status.port) : Json(nullptr);
+    record["install_dir"] = status.install_dir ? Json(*status.install_dir) : Json(nullptr);
+    record["summoner"] = status.summoner ? to_json(*status.summoner) : Json(nullptr);
+    record["message"] = status.message;
+    return record;
+}
+
+LcuStatus lcu_status(const EnvLookup& env, const LcuTimeouts& timeouts) {
+    auto lockfile = locate_lcu_lockfile(env);
+    if (!lockfile) return LcuStatus{false, std::nullopt, std::nullopt, std::nullopt, lockfile.error()};
+
+    // The running client knows best where League is installed; the status is the same whether or
+    // not the settings file could be written.
+    (void)save_league_install_dir(env, lockfile->install_dir);
+
+    std::optional<SummonerIdentity> summoner;
+    if (auto answer = lcu_get(*lockfile, "/lol-summoner/v1/current-summoner", timeouts)) {
+        if (auto identity = read_summoner_identity(*answer)) summoner = std::move(*identity);
+    }
+    return LcuStatus{true, lockfile->port, lockfile->install_dir, std::move(summoner), kLockfileFound};
+}
+
+}  // namespace dravolin

@@ -1,0 +1,32 @@
+#pragma once
+// lcu_status: is the League client running, where, and who is signed in.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "deployment.h"
+#include "json.h"
+#include "league/lcu_client.h"
+#include "league/summoner_identity.h"
+
+namespace dravolin {
+
+inline constexpr const char* kLockfileFound = "League client lockfile found.";
+
+struct LcuStatus {
+    bool is_running = false;
+    std::optional<std::uint16_t> port;
+    std::optional<std::string> install_dir;
+    std::optional<SummonerIdentity> summoner;
+    std::string message;
+};
+
+Json to_json(const LcuStatus& status);
+
+// Never fails: a missing client, an unreachable one or one without a signed-in summoner are all
+// states the status reports. Each call that finds the lockfile remembers the client's folder as
+// the League install folder.
+LcuStatus lcu_status(const EnvLookup& env, const LcuTimeouts& timeouts = {});
+
+}  // namespace dravolin
