@@ -1,5 +1,7 @@
 #include "file_read.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -24,10 +26,10 @@ Result<std::string> read_whole_file(const std::filesystem::path& path) {
 
     // The size is only a hint (the file may grow while we read); one spare byte lets the first
     // read already see the end of a file that kept its size.
-    std::error_code size_error;
-    std::uintmax_t hint = std::filesystem::file_size(path, size_error);
+    struct stat info {};
+    const bool sized = ::fstat(::fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode);
     std::string bytes;
-    bytes.resize(size_error ? 64 * 1024 : static_cast<std::size_t>(hint) + 1);
+    bytes.resize(sized ? static_cast<std::size_t>(info.st_size) + 1 : 64 * 1024);
     std::size_t length = 0;
     for (;;) {
         if (length == bytes.size()) bytes.resize(bytes.size() * 2);
