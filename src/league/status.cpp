@@ -1,5 +1,7 @@
 #include "league/status.h"
 
+#include <thread>
+
 #include "league/lockfile.h"
 #include "settings.h"
 
@@ -20,13 +22,15 @@ LcuStatus lcu_status(const EnvLookup& env, const LcuTimeouts& timeouts) {
     if (!lockfile) return LcuStatus{false, std::nullopt, std::nullopt, std::nullopt, lockfile.error()};
 
     // The running client knows best where League is installed; the status is the same whether or
-    // not the settings file could be written.
-    (void)save_league_install_dir(env, lockfile->install_dir);
+    // not the settings file could be written. The durable write waits on the disk, so it starts
+    // first and runs beside the request instead of adding to every poll.
+    std::jthread remember([&env, folder = lockfile->install_dir] { (void)save_league_install_dir(env, folder); });
 
     std::optional<SummonerIdentity> summoner;
     if (auto answer = lcu_get(*lockfile, "/lol-summoner/v1/current-summoner", timeouts)) {
         if (auto identity = read_summoner_identity(*answer)) summoner = std::move(*identity);
     }
+    remember.join();
     return LcuStatus{true, lockfile->port, lockfile->install_dir, std::move(summoner), kLockfileFound};
 }
 

@@ -104,6 +104,8 @@ dravolin::Result<std::uint16_t> SimServer::start(std::uint16_t port) {
     // A real client keeps connections open for many requests; the library's default of five would
     // make every batch reconnect.
     server->set_keep_alive_max_count(100000);
+    // The library writes head and body separately; without this, delayed ACKs add ~40 ms a request.
+    server->set_tcp_nodelay(true);
     server->set_pre_routing_handler([state](const httplib::Request& request, httplib::Response& response) {
         state->answer(request, response);
         return httplib::Server::HandlerResponse::Handled;
