@@ -103,7 +103,12 @@ int run(AppContext& context) {
             return 1;
     }
 
-    GtkWindow* window = create_main_window(context.config.window, context.interface_files);
+    // Listen for later starts at once, so that a second launch right behind this one finds us.
+    GtkWindow* window = nullptr;
+    lock->listen([&window] {
+        if (window != nullptr) gtk_window_present(window);
+    });
+    window = create_main_window(context.config.window, context.interface_files);
 
     GObjectPtr<WebKitWebContext> web_context = make_web_context(context);
     register_app_scheme(web_context.get(), context.config.scheme.c_str(), &context.interface_files);
@@ -145,7 +150,6 @@ int run(AppContext& context) {
     webkit_web_view_load_uri(view, entry_url(context).c_str());
     gtk_widget_show_all(GTK_WIDGET(window));
     gtk_window_present(window);
-    lock->listen([window] { gtk_window_present(window); });
 
     gtk_main();
     return 0;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "gobject_ptr.h"
@@ -31,8 +32,12 @@ bool ask_running_instance(const std::string& name) {
     GObjectPtr<GSocketClient> client(g_socket_client_new());
     g_socket_client_set_timeout(client.get(), 3);
     auto address = address_for(name);
-    GObjectPtr<GSocketConnection> connection(
-        g_socket_client_connect(client.get(), G_SOCKET_CONNECTABLE(address.get()), nullptr, nullptr));
+    GObjectPtr<GSocketConnection> connection;
+    // The running instance may have taken the lock a moment ago and not be listening yet.
+    for (int attempt = 0; attempt < 20 && !connection; ++attempt) {
+        if (attempt > 0) g_usleep(100 * 1000);
+        connection.reset(g_socket_client_connect(client.get(), G_SOCKET_CONNECTABLE(address.get()), nullptr, nullptr));
+    }
     if (!connection) return false;
     GOutputStream* out = g_io_stream_get_output_stream(G_IO_STREAM(connection.get()));
     return g_output_stream_write_all(out, "activate\n", 9, nullptr, nullptr, nullptr);
@@ -80,9 +85,14 @@ void InstanceLock::listen(std::function<void()> on_activate) {
     listener->service.reset(g_socket_service_new());
     listener->on_activate = std::move(on_activate);
     auto address = address_for(socket_name_);
+    GError* raw_error = nullptr;
     if (!g_socket_listener_add_address(G_SOCKET_LISTENER(listener->service.get()), address.get(), G_SOCKET_TYPE_STREAM,
-                                       G_SOCKET_PROTOCOL_DEFAULT, nullptr, nullptr, nullptr))
-        return;  // a later start then reports that it could not reach this one
+                                       G_SOCKET_PROTOCOL_DEFAULT, nullptr, nullptr, &raw_error)) {
+        // Not fatal: a later start then reports that it could not reach this one.
+        GErrorPtr error(raw_error);
+        std::fprintf(stderr, "Dravolin: later starts will not find this window: %s\n", error ? error->message : "");
+        return;
+    }
     g_signal_connect(listener->service.get(), "incoming",
                      G_CALLBACK(+[](GSocketService*, GSocketConnection*, GObject*, gpointer data) -> gboolean {
                          static_cast<Listener*>(data)->on_activate();

@@ -41,6 +41,16 @@ async function waitFor(check, { timeoutMs = 15_000, intervalMs = 100, what = "co
   }
 }
 
+/** SIGTERM, then SIGKILL if the process is still there after a few seconds. */
+export async function stopProcess(child, graceMs = 5_000) {
+  if (child.exitCode !== null || child.signalCode !== null) return;
+  const exited = new Promise((resolve) => child.once("exit", resolve));
+  child.kill("SIGTERM");
+  const timer = setTimeout(() => child.kill("SIGKILL"), graceMs);
+  await exited;
+  clearTimeout(timer);
+}
+
 class WebDriverError extends Error {
   constructor(status, value) {
     super(`WebDriver ${status}: ${value?.error ?? ""} ${value?.message ?? ""}`.trim());
@@ -157,8 +167,7 @@ export class App {
     } catch {
       // the app may already be gone
     }
-    this.driver.kill("SIGTERM");
-    await new Promise((resolve) => (this.driver.exitCode !== null ? resolve() : this.driver.once("exit", resolve)));
+    await stopProcess(this.driver);
     // The web process may still be writing its caches for a moment after the app has gone.
     if (clean) await rm(this.home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   }

@@ -100,17 +100,20 @@ describe("the desktop shell", () => {
 describe("storage and instances", () => {
   test("keeps browser storage across restarts and hands a second start over to the running app", async () => {
     const first = await startApp();
-    await first.run("localStorage.setItem('dravolin:e2e:v1', JSON.stringify('kept'))");
-    const second = spawn(APP_BINARY, [], {
-      env: { ...process.env, XDG_DATA_HOME: first.dataHome, XDG_CACHE_HOME: path.join(first.home, "cache") },
-      stdio: ["ignore", "ignore", "pipe"],
-    });
-    let stderr = "";
-    second.stderr.on("data", (chunk) => (stderr += chunk));
-    const code = await new Promise((resolve) => second.once("exit", resolve));
-    assert.equal(code, 0);
-    assert.match(stderr, /already running/);
-    await first.stop();
+    try {
+      await first.run("localStorage.setItem('dravolin:e2e:v1', JSON.stringify('kept'))");
+      const second = spawn(APP_BINARY, [], {
+        env: { ...process.env, XDG_DATA_HOME: first.dataHome, XDG_CACHE_HOME: path.join(first.home, "cache") },
+        stdio: ["ignore", "ignore", "pipe"],
+      });
+      let stderr = "";
+      second.stderr.on("data", (chunk) => (stderr += chunk));
+      const code = await new Promise((resolve) => second.once("exit", resolve));
+      assert.equal(code, 0, stderr);
+      assert.match(stderr, /already running/);
+    } finally {
+      await first.stop();
+    }
 
     const again = await startApp({ home: first.home });
     try {
