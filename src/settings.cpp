@@ -92,6 +92,10 @@ Result<std::monostate> save_league_install_dir(const EnvLookup& env, const std::
         return fail(std::string("Could not save Dravolin settings: ") + serialiser_error.what());
     }
 
+    // The client-status poll saves the same folder every few seconds; a file that already holds
+    // exactly these bytes is left alone instead of being rewritten and flushed each time.
+    if (auto current = read_whole_file(path); current && *current == text) return std::monostate{};
+
     auto written = replace_file_atomically(path, text);
     if (!written) return fail("Could not write " + path_text(path) + ": " + written.error());
     return std::monostate{};

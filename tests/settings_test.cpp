@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
@@ -100,6 +101,21 @@ TEST_F(SettingsStore, SaveDropsKeysItDoesNotKnowAndRepairsADamagedFile) {
     temp.file("Dravolin/settings.json", "{\"league_install_dir\": ");
     ASSERT_TRUE(save_league_install_dir(env, "C:\\again").ok());
     EXPECT_EQ(load_league_install_dir(env), "C:\\again");
+}
+
+TEST_F(SettingsStore, SavingTheSameFolderAgainLeavesTheFileAlone) {
+    auto inode = [&] {
+        struct stat info {};
+        EXPECT_EQ(stat(file.c_str(), &info), 0);
+        return info.st_ino;
+    };
+    ASSERT_TRUE(save_league_install_dir(env, "C:\\LoL").ok());
+    const auto first = inode();
+    ASSERT_TRUE(save_league_install_dir(env, "C:\\LoL").ok());
+    EXPECT_EQ(inode(), first);  // not replaced
+    ASSERT_TRUE(save_league_install_dir(env, "D:\\LoL").ok());
+    EXPECT_NE(inode(), first);
+    EXPECT_EQ(load_league_install_dir(env), "D:\\LoL");
 }
 
 TEST_F(SettingsStore, FileInTheWayOfTheFolderIsReported) {
