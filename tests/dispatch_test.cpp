@@ -93,6 +93,21 @@ TEST_F(Dispatch, UnserialisableResultBecomesARejection) {
     EXPECT_NE(reply.payload.find("UTF-8"), std::string::npos) << reply.payload;
 }
 
+TEST(RunCall, TextResultsSerialiseExactlyAsJson) {
+    const std::string texts[] = {
+        "data:image/png;base64," + std::string(300000, 'A') + "==",
+        "", "say \"hi\"", "back\\slash", "line\nbreak", "tab\t", "caf\xc3\xa9", "\x7f", "\x01",
+    };
+    for (const std::string& text : texts) {
+        CommandTable table;
+        table.add({"echo", {}, [text](const Args&, Facilities&) -> Result<Json> { return Json(text); }});
+        FakeFacilities facilities;
+        Reply reply = run_call(PreparedCall{table.find("echo"), Args{}}, facilities);
+        ASSERT_TRUE(reply.ok);
+        EXPECT_EQ(reply.payload, Json(text).dump()) << text.substr(0, 20);
+    }
+}
+
 TEST(PermissionTable, HoldsTheSevenCommandsAndOnlyTheGrantedFacilities) {
     PermissionTable permissions(app_config().permitted_commands);
     for (const std::string& name : host_command_names()) EXPECT_TRUE(permissions.allows(name)) << name;
