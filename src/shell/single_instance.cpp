@@ -38,9 +38,9 @@ bool ask_running_instance(const std::string& name) {
         if (attempt > 0) g_usleep(100 * 1000);
         connection.reset(g_socket_client_connect(client.get(), G_SOCKET_CONNECTABLE(address.get()), nullptr, nullptr));
     }
-    if (!connection) return false;
-    GOutputStream* out = g_io_stream_get_output_stream(G_IO_STREAM(connection.get()));
-    return g_output_stream_write_all(out, "activate\n", 9, nullptr, nullptr, nullptr);
+    // The connection itself is the request: the running instance raises its window as soon as it
+    // accepts, and may close the socket before anything could be written to it.
+    return connection != nullptr;
 }
 
 }  // namespace
