@@ -53,33 +53,33 @@ std::optional<std::int64_t> as_int64(const Json& value) {
 
 }  // namespace
 
-Result<Args> decode_args(std::string_view command, std::span<const ArgSpec> specs, const Json& args) {
+Result<Args> decode_args(std::string_view command, std::span<const ArgSpec> declared, const Json& args) {
     if (!args.is_object() && !args.is_null())
         return fail("Invalid arguments for command " + std::string(command) + ": expected an object, got " +
                     type_name(args) + ".");
     Args decoded;
-    for (const ArgSpec& spec : specs) {
+    for (const ArgSpec& arg : declared) {
         const Json* value = nullptr;
         if (args.is_object()) {
-            auto it = args.find(spec.key);
+            auto it = args.find(arg.key);
             if (it != args.end() && !it->is_null()) value = &*it;
         }
         if (value == nullptr) {
-            if (spec.required) return fail(arg_error(command, spec.key, "is missing"));
+            if (arg.required) return fail(arg_error(command, arg.key, "is missing"));
             continue;
         }
-        switch (spec.type) {
+        switch (arg.type) {
             case ArgType::Text:
                 if (!value->is_string())
-                    return fail(arg_error(command, spec.key, "must be a text, not " + type_name(*value)));
-                decoded.set_text(spec.key, value->get<std::string>());
+                    return fail(arg_error(command, arg.key, "must be a text, not " + type_name(*value)));
+                decoded.set_text(arg.key, value->get<std::string>());
                 break;
             case ArgType::Integer: {
                 if (!value->is_number_integer())
-                    return fail(arg_error(command, spec.key, "must be an integer, not " + type_name(*value)));
+                    return fail(arg_error(command, arg.key, "must be an integer, not " + type_name(*value)));
                 auto number = as_int64(*value);
-                if (!number) return fail(arg_error(command, spec.key, "is outside the signed 64-bit range"));
-                decoded.set_integer(spec.key, *number);
+                if (!number) return fail(arg_error(command, arg.key, "is outside the signed 64-bit range"));
+                decoded.set_integer(arg.key, *number);
                 break;
             }
         }

@@ -42,7 +42,7 @@ private:
 // Decodes a call's JSON arguments against the declared keys: required keys must be present and
 // non-null, integers must be whole numbers in the signed 64-bit range, null stands for an absent
 // optional value, and keys nobody declared are ignored.
-Result<Args> decode_args(std::string_view command, std::span<const ArgSpec> specs, const Json& args);
+Result<Args> decode_args(std::string_view command, std::span<const ArgSpec> declared, const Json& args);
 
 // Things a command body may ask of the shell. The GTK shell implements them on its main thread;
 // tests pass their own.

@@ -35,13 +35,13 @@ std::string champion_of_skin(const Json& fixture, const std::string& skin_id) {
     }
 }
 
-dravolin::Result<SimResponse> custom_route(const std::string& path, const Json& spec) {
-    if (!spec.is_object()) return dravolin::fail("route " + path + " must be an object");
+dravolin::Result<SimResponse> custom_route(const std::string& path, const Json& canned) {
+    if (!canned.is_object()) return dravolin::fail("route " + path + " must be an object");
     SimResponse response;
-    response.status = spec.value("status", 200);
-    if (spec.contains("json")) response.body = spec["json"].dump();
-    else response.body = spec.value("body", std::string());
-    response.content_type = spec.value("content_type", std::string("application/json"));
+    response.status = canned.value("status", 200);
+    if (canned.contains("json")) response.body = canned["json"].dump();
+    else response.body = canned.value("body", std::string());
+    response.content_type = canned.value("content_type", std::string("application/json"));
     return response;
 }
 
@@ -84,8 +84,8 @@ dravolin::Result<SimRoutes> routes_from_fixture(const Json& fixture) {
 
     if (fixture.contains("routes")) {
         if (!fixture["routes"].is_object()) return dravolin::fail("\"routes\" must map paths to answers");
-        for (const auto& [path, spec] : fixture["routes"].items()) {
-            auto response = custom_route(path, spec);
+        for (const auto& [path, canned] : fixture["routes"].items()) {
+            auto response = custom_route(path, canned);
             if (!response) return dravolin::fail(response.error());
             routes[path] = std::move(*response);
         }
