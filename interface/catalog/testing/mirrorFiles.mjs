@@ -5,13 +5,16 @@ import { existsSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-export const FIXTURE_MIRROR = path.resolve(
-  path.dirname(fileURLToPath(import.meta.url)),
-  "../../../tests/fixtures/catalog-mirror",
-);
+const REPOSITORY = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../..");
 
-/** The shared real-data mirror, when this machine has it (tests skip without it). */
-export const REAL_MIRROR = process.env.DRAVOLIN_REAL_CATALOG_MIRROR || "/work/shared/catalog-mirror";
+export const FIXTURE_MIRROR = path.join(REPOSITORY, "tests/fixtures/catalog-mirror");
+
+/**
+ * The real-data mirror kept beside the repository (../shared/catalog-mirror), when this machine
+ * has it; tests skip without it.
+ */
+export const REAL_MIRROR =
+  process.env.DRAVOLIN_REAL_CATALOG_MIRROR || path.resolve(REPOSITORY, "../shared/catalog-mirror");
 
 const GAME_DATA = "cdragon/latest/plugins/rcp-be-lol-game-data/global";
 const COLLECTIONS = "cdragon/latest/plugins/rcp-fe-lol-collections/global";
