@@ -4,7 +4,7 @@
 import { mkdir, rm, writeFile } from "node:fs/promises";
 import path from "node:path";
 
-import { startApp, tempDir } from "../tests/e2e/harness.mjs";
+import { isolatedMachineEnv, startApp, tempDir } from "../tests/e2e/harness.mjs";
 
 const ROUNDS = Number(process.env.ROUNDS ?? 7);
 const CALLS = 100;
@@ -20,14 +20,7 @@ for (let skin = 0; skin < CALLS; skin++) {
 }
 
 const app = await startApp({
-  env: {
-    APPDATA: path.join(machine, "appdata"),
-    LOCALAPPDATA: path.join(machine, "local"),
-    ProgramFiles: path.join(machine, "pf"),
-    "ProgramFiles(x86)": "",
-    SystemDrive: "",
-    DRAVOLIN_LCU_LOCKFILE: "",
-  },
+  env: isolatedMachineEnv(machine),
 });
 try {
   const expectedLength = "data:image/jpeg;base64,".length + Math.ceil(PICTURE_BYTES / 3) * 4;

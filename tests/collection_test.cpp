@@ -5,6 +5,7 @@
 #include "league/collection.h"
 #include "league/collection_readers.h"
 #include "support/lcu_sim_harness.h"
+#include "support/env_map.h"
 
 namespace dravolin {
 namespace {
@@ -245,11 +246,7 @@ TEST(SyncLocalCollection, RequiredStepsFailWithTheirMessageAndNoSnapshot) {
 TEST(SyncLocalCollection, WithoutAClientFailsWithTheLockfileMessage) {
     testing::LcuTempFolder folder;
     const std::string missing = (folder.path() / "lockfile").string();
-    EnvLookup env = [&](const char* name) -> std::optional<std::string> {
-        if (std::string_view(name) == "DRAVOLIN_LCU_LOCKFILE") return missing;
-        if (std::string_view(name) == "APPDATA") return folder.path().string();
-        return std::nullopt;
-    };
+    const EnvLookup env = EnvMap().set("DRAVOLIN_LCU_LOCKFILE", missing).set("APPDATA", folder.path().string());
     auto snapshot = sync_local_collection(env);
     ASSERT_FALSE(snapshot.ok());
     EXPECT_EQ(snapshot.error(), "League client lockfile was not found. Open the client, log in, then press Update collection.");

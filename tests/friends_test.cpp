@@ -4,6 +4,7 @@
 
 #include "league/friends.h"
 #include "support/lcu_sim_harness.h"
+#include "support/env_map.h"
 
 namespace dravolin {
 namespace {
@@ -109,11 +110,7 @@ TEST(LeagueFriends, FailsWhenTheAnswerIsNoListOrTheRequestFails) {
 TEST(LeagueFriends, WithoutAClientFailsWithTheLockfileMessage) {
     testing::LcuTempFolder folder;
     const std::string missing = (folder.path() / "lockfile").string();
-    EnvLookup env = [&](const char* name) -> std::optional<std::string> {
-        if (std::string_view(name) == "DRAVOLIN_LCU_LOCKFILE") return missing;
-        if (std::string_view(name) == "APPDATA") return folder.path().string();
-        return std::nullopt;
-    };
+    const EnvLookup env = EnvMap().set("DRAVOLIN_LCU_LOCKFILE", missing).set("APPDATA", folder.path().string());
     auto friends = league_friends(env);
     ASSERT_FALSE(friends.ok());
     EXPECT_EQ(friends.error(), "League client lockfile was not found. Open the client, log in, then press Update collection.");

@@ -7,6 +7,7 @@
 #include "league/summoner_identity.h"
 #include "settings.h"
 #include "support/lcu_sim_harness.h"
+#include "support/env_map.h"
 
 namespace dravolin {
 namespace {
@@ -97,11 +98,7 @@ TEST(LcuStatus, WithoutAClientReportsTheLockfileMessage) {
     testing::LcuTempFolder folder;
     const std::string missing = (folder.path() / "nowhere" / "lockfile").string();
     const std::string app_data = folder.path().string();
-    EnvLookup env = [&](const char* name) -> std::optional<std::string> {
-        if (std::string_view(name) == "DRAVOLIN_LCU_LOCKFILE") return missing;
-        if (std::string_view(name) == "APPDATA") return app_data;
-        return std::nullopt;
-    };
+    const EnvLookup env = EnvMap().set("DRAVOLIN_LCU_LOCKFILE", missing).set("APPDATA", app_data);
     EXPECT_EQ(to_json(lcu_status(env)).dump(),
               R"({"is_running":false,"port":null,"install_dir":null,"summoner":null,)"
               R"("message":"League client lockfile was not found. Open the client, log in, then press Update collection."})");

@@ -41,6 +41,21 @@ async function waitFor(check, { timeoutMs = 15_000, intervalMs = 100, what = "co
   }
 }
 
+/**
+ * Environment of a made-up Windows machine inside `machine`: settings under appdata/, League
+ * searched only under local/ and pf/ (no drive roots, no real lockfile).
+ */
+export function isolatedMachineEnv(machine) {
+  return {
+    APPDATA: path.join(machine, "appdata"),
+    LOCALAPPDATA: path.join(machine, "local"),
+    ProgramFiles: path.join(machine, "pf"),
+    "ProgramFiles(x86)": "",
+    SystemDrive: "",
+    DRAVOLIN_LCU_LOCKFILE: "",
+  };
+}
+
 /** SIGTERM, then SIGKILL if the process is still there after a few seconds. */
 export async function stopProcess(child, graceMs = 5_000) {
   if (child.exitCode !== null || child.signalCode !== null) return;

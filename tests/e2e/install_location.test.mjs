@@ -5,7 +5,7 @@ import { mkdir, readFile, rm, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
-import { startApp, tempDir } from "./harness.mjs";
+import { isolatedMachineEnv, startApp, tempDir } from "./harness.mjs";
 
 describe("League install location and load-screen art", () => {
   let app;
@@ -22,12 +22,7 @@ describe("League install location and load-screen art", () => {
     await mkdir(notLeague, { recursive: true });
     app = await startApp({
       env: {
-        APPDATA: path.join(machine, "appdata"),
-        LOCALAPPDATA: path.join(machine, "local"),
-        ProgramFiles: path.join(machine, "pf"),
-        "ProgramFiles(x86)": "",
-        SystemDrive: "",
-        DRAVOLIN_LCU_LOCKFILE: "",
+        ...isolatedMachineEnv(machine),
         DRAVOLIN_AUTOMATION_PICK_FOLDER: notLeague,
       },
     });
