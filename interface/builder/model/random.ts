@@ -1,0 +1,149 @@
+import { loreChampions } from "../../catalog/enrichment";
+import type { Lane } from "../../catalog/lanes";
+import { fitsLane } from "../../catalog/skinQueries";
+import type { ModelPlayer } from "./compModelTypes";
+import { applyPlacements, randomizedStatus } from "./randomApply";
+import { randomEntries } from "./randomEntries";
+import { fixedPlacement } from "./randomFixedPlacement";
+import { flexiblePlacement, type FlexibleOptionSource } from "./randomFlexiblePlacement";
+import { laneRequirement, playerOptions, targetSkins, type OptionRules } from "./randomOptions";
+import { shuffled, type RandomSource } from "./randomShuffle";
+import { filterPatchFor, isActiveTarget, modeSelection, randomTargets } from "./randomTargets";
+import type { Placement, RandomEntry, RandomInput, RandomOption, RandomOutcome, RandomTarget } from "./randomTypes";
+
+const NO_PLAYERS = "Assign at least one player before randomizing.";
+
+function failureText(withinReach: boolean): string {
+  return withinReach ? "No Results Within Reach" : "No Results Found";
+}
+
+function noResults(withinReach: boolean): RandomOutcome {
+  const text = failureText(withinReach);
+  return { ok: false, code: "no-results", status: `${text} for the current assigned players and filters.`, toast: text };
+}
+
+/** One search for one target: every entry a distinct champion at exactly `budget` purchases. */
+export function solveTarget(
+  input: RandomInput,
+  rules: OptionRules,
+  entries: readonly RandomEntry[],
+  target: RandomTarget,
+  allowPurchase: boolean,
+): Placement[] | null {
+  const skins = targetSkins(rules, target);
+  if (skins.length === 0) return null;
+  const budget = allowPurchase ? 1 : 0;
+  const { filters, toggles } = input;
+  const requirementAt = (entry: RandomEntry, lane: Lane) => laneRequirement(entry.slot, lane, filters, toggles);
+  const options = (
+    entry: RandomEntry,
+    player: ModelPlayer,
+    requirement: Lane | null,
+    locked: boolean,
+    laneEnforced: boolean,
+  ) =>
+    playerOptions(rules, target, skins, player, {
+      laneRequirement: requirement,
+      allowPurchase,
+      lockedPick: locked ? entry.lockedPick : null,
+      masteryFilter: entry.masteryFilter,
+      laneEnforced,
+    });
+
+  if (toggles.lockLanes) {
+    // A locked pick keeps its slot whatever lane its champion is played in.
+    return fixedPlacement(
+      entries,
+      (entry, player) =>
+        options(entry, player, entry.lockedPick ? null : requirementAt(entry, entry.lane), true, false),
+      budget,
+      rules.random,
+    );
+  }
+  return flexiblePlacement(
+    entries,
+    {
+      pinned: (entry, player) => {
+        const requirement = requirementAt(entry, entry.lane);
+        const enforced = entry.laneLocked && requirement !== null && !entry.lockedPick?.overridesLaneRole;
+        return options(entry, player, requirement, true, enforced);
+      },
+      free: freeOptions(rules, (entry, player, requirement) => options(entry, player, requirement, false, false), requirementAt),
+    },
+    budget,
+    rules.random,
+  );
+}
+
+/**
+ * A free entry's options per lane. Every lane offers the same skins but for the lane
+ * requirement, so a player's options are gathered and shuffled once and each lane keeps those
+ * that fit it (a subsequence of a uniform shuffle is itself uniformly shuffled).
+ */
+function freeOptions(
+  rules: OptionRules,
+  options: (entry: RandomEntry, player: ModelPlayer, requirement: Lane | null) => readonly RandomOption[],
+  requirementAt: (entry: RandomEntry, lane: Lane) => Lane | null,
+): FlexibleOptionSource["free"] {
+  const gathered = new Map<string, readonly RandomOption[]>();
+  return (entry, player, lane) => {
+    const key = `${entry.slotId}\u0000${player.id}`;
+    let all = gathered.get(key);
+    if (!all) gathered.set(key, (all = options(entry, player, null)));
+    const requirement = requirementAt(entry, lane);
+    return requirement ? all.filter((option) => fitsLane(rules.catalog, option.skin, requirement)) : all;
+  };
+}
+
+/**
+ * Random: finds, for every target of the mode, a comp where each assigned player fields a
+ * distinct champion in a skin of that target, then draws one of the solvable targets —
+ * another than the one already chosen when there is one — and fills the slots with it.
+ */
+export function runRandom(input: RandomInput, random: RandomSource): RandomOutcome {
+  const { catalog, filters, toggles } = input;
+  const withinReach = toggles.withinReach;
+  if (!catalog) return { ok: false, code: "no-players", status: NO_PLAYERS, toast: null };
+  const entries = randomEntries(input.slots, input.players, catalog, filters, toggles, input.effectiveChampionLocks);
+  if (entries.length === 0) return { ok: false, code: "no-players", status: NO_PLAYERS, toast: null };
+  const anyCollection = input.players.some((player) => player.kind === "self" || player.kind === "shared");
+  if (!anyCollection && entries.some((entry) => entry.isAnyFriend)) return noResults(withinReach);
+
+  const rules: OptionRules = {
+    catalog,
+    chosenThemes: filters.selectedThemes,
+    chosenChromas: filters.selectedChromas,
+    chosenRarities: new Set(filters.selectedRarities),
+    loreChampionIds: loreChampions(input.loreIndex, filters.selectedLoreTags),
+    roleLane: filters.lane || null,
+    storeList: input.storeList,
+    random,
+  };
+
+  const retained: { target: RandomTarget; placements: Placement[] }[] = [];
+  for (const target of randomTargets(input.mode, catalog, input.loreIndex, filters, input.hideLegacyFromRandom)) {
+    const free = solveTarget(input, rules, entries, target, false);
+    if (withinReach) {
+      if (free) continue;
+      const bought = solveTarget(input, rules, entries, target, true);
+      if (bought) retained.push({ target, placements: bought });
+    } else if (free) {
+      retained.push({ target, placements: free });
+    }
+  }
+  if (retained.length === 0) return noResults(withinReach);
+
+  let pool = retained;
+  if (modeSelection(input.mode, filters).length > 0) {
+    const inactive = retained.filter((item) => !isActiveTarget(item.target, filters));
+    if (inactive.length > 0) pool = inactive;
+  }
+  const drawn = shuffled(pool, random)[0]!;
+  return {
+    ok: true,
+    slots: applyPlacements(input.slots, drawn.placements, filters.selectedChromas, toggles.lockLanes),
+    target: drawn.target,
+    filterPatch: filterPatchFor(drawn.target),
+    status: randomizedStatus(drawn.target.label, withinReach, toggles.lockLanes),
+  };
+}
