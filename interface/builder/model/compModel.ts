@@ -1,22 +1,12 @@
 import { loreChampions } from "../../catalog/enrichment";
-import type { Lane } from "../../catalog/lanes";
+import type { ChampionIdSet } from "./compModelChampionSet";
 import { compEntries, laneConstraint } from "./compModelEntries";
 import { slotMasteryFilter } from "./compModelMastery";
 import { matchingTest, withinReachTest } from "./compModelMatching";
 import { gatherEntrySets } from "./compModelSets";
-import type { CandidatePair, CompModel, CompModelInput, LaneSets } from "./compModelTypes";
+import type { CandidatePair, CompModel, CompModelInput } from "./compModelTypes";
 
-const NOTHING: ReadonlySet<string> = new Set();
-
-/** An entry's set under its lane constraint: the lane's set (empty when missing), or all of it. */
-function constrained(
-  all: ReadonlySet<string> | undefined,
-  byLane: LaneSets | undefined,
-  lane: Lane | null,
-): ReadonlySet<string> {
-  if (lane) return byLane?.[lane] ?? NOTHING;
-  return all ?? NOTHING;
-}
+const NOTHING: ChampionIdSet = new Set<string>();
 
 /**
  * The comp model: which themes and common chromas every assigned player can still complete
@@ -29,24 +19,26 @@ export function buildCompModel(input: CompModelInput): CompModel | null {
   const entries = compEntries(input.slots, input.players);
   if (entries.length === 0) return null;
 
-  const masteryFilters = entries.map((entry) => slotMasteryFilter(entry.slot, filters.mastery));
+  const lanes = entries.map((entry) => laneConstraint(entry, filters, toggles));
   const sets = gatherEntrySets(
     catalog,
-    entries,
-    masteryFilters,
+    entries.map((entry, index) => ({
+      entry,
+      masteryFilter: slotMasteryFilter(entry.slot, filters.mastery),
+      lane: lanes[index]!,
+    })),
     {
       loreChampionIds: loreChampions(input.loreIndex, filters.selectedLoreTags),
       rarities: new Set(filters.selectedRarities),
     },
     input.storeList,
   );
-  const lanes = entries.map((entry) => laneConstraint(entry, filters, toggles));
   const withinReach = toggles.withinReach;
 
-  const masteryCandidates = sets.map((set, index) => constrained(set.championIds, set.championIdsByLane, lanes[index]!));
-  const masteryCandidatePairs: CandidatePair[] = sets.map((set, index) => ({
-    owned: masteryCandidates[index]!,
-    reachable: constrained(set.reachableChampionIds, set.reachableChampionIdsByLane, lanes[index]!),
+  const masteryCandidates = sets.map((set) => set.championIds);
+  const masteryCandidatePairs: CandidatePair[] = sets.map((set) => ({
+    owned: set.championIds,
+    reachable: set.reachableChampionIds,
   }));
 
   const championIds = new Set<string>();
@@ -55,42 +47,30 @@ export function buildCompModel(input: CompModelInput): CompModel | null {
     if (withinReach) for (const id of pair.reachable) championIds.add(id);
   }
 
-  const themeCandidates = new Map<string, ReadonlySet<string>[]>();
+  const themeCandidates = new Map<string, ChampionIdSet[]>();
   const themeCandidatePairs = new Map<string, CandidatePair[]>();
   for (const theme of catalog.themes) {
-    const owned = sets.map((set, index) =>
-      constrained(set.themeToOwnedChampions.get(theme), set.themeToOwnedLaneChampions.get(theme), lanes[index]!),
-    );
+    const owned = sets.map((set) => set.themeToOwnedChampions.get(theme) ?? NOTHING);
     themeCandidates.set(theme, owned);
     themeCandidatePairs.set(
       theme,
       sets.map((set, index) => ({
         owned: owned[index]!,
-        reachable: constrained(
-          set.themeToReachableChampions.get(theme),
-          set.themeToReachableLaneChampions.get(theme),
-          lanes[index]!,
-        ),
+        reachable: set.themeToReachableChampions.get(theme) ?? NOTHING,
       })),
     );
   }
 
-  const chromaCandidates = new Map<string, ReadonlySet<string>[]>();
+  const chromaCandidates = new Map<string, ChampionIdSet[]>();
   const chromaCandidatePairs = new Map<string, CandidatePair[]>();
   for (const chroma of catalog.chromas) {
-    const owned = sets.map((set, index) =>
-      constrained(set.chromaToOwnedChampions.get(chroma), set.chromaToOwnedLaneChampions.get(chroma), lanes[index]!),
-    );
+    const owned = sets.map((set) => set.chromaToOwnedChampions.get(chroma) ?? NOTHING);
     chromaCandidates.set(chroma, owned);
     chromaCandidatePairs.set(
       chroma,
       sets.map((set, index) => ({
         owned: owned[index]!,
-        reachable: constrained(
-          set.chromaToReachableChampions.get(chroma),
-          set.chromaToReachableLaneChampions.get(chroma),
-          lanes[index]!,
-        ),
+        reachable: set.chromaToReachableChampions.get(chroma) ?? NOTHING,
       })),
     );
   }
@@ -123,7 +103,7 @@ export function buildCompModel(input: CompModelInput): CompModel | null {
 /** Feasible keys, and while "Within Reach" is on the others that one purchase completes. */
 function feasibleAndWithinReach(
   keys: readonly string[],
-  candidates: ReadonlyMap<string, readonly ReadonlySet<string>[]>,
+  candidates: ReadonlyMap<string, readonly ChampionIdSet[]>,
   pairs: ReadonlyMap<string, readonly CandidatePair[]>,
   withinReach: boolean,
 ): [Set<string>, Set<string>] {

@@ -1,3 +1,4 @@
+import type { ChampionIdSet } from "./compModelChampionSet";
 import type { CandidatePair } from "./compModelTypes";
 
 /** One entry held to one champion: the pick being judged. */
@@ -22,7 +23,7 @@ function searchOrder(sizes: readonly number[], pinned: number | undefined): numb
  * Whether every entry can be given its own champion from its set. Small sets go first so a
  * dead end shows early, and the search stops at the first full assignment.
  */
-export function matchingTest(sets: readonly ReadonlySet<string>[], pin?: MatchingPin): boolean {
+export function matchingTest(sets: readonly ChampionIdSet[], pin?: MatchingPin): boolean {
   if (sets.length === 0) return false;
   const taken = new Set<string>();
   if (pin) {

@@ -1,10 +1,10 @@
-import type { Catalog, SkinRecord } from "../../catalog/catalogTypes";
+import type { Catalog } from "../../catalog/catalogTypes";
 import type { StoreList } from "../../catalog/enrichment";
 import type { Lane } from "../../catalog/lanes";
-import { builderLanes, isBaseSkin, obtainable } from "../../catalog/skinQueries";
-import type { EntrySets, LaneSets, ModelEntry } from "./compModelTypes";
+import { catalogIndex, type IndexedSkin } from "./compModelCatalogIndex";
+import { ChampionBits, type ChampionNumbering } from "./compModelChampionSet";
 import { masteryPasses, type MasteryFilter } from "./compModelMastery";
-import { ownsChroma, ownsSkin } from "./compModelOwnership";
+import type { EntrySets, ModelEntry, ModelPlayer } from "./compModelTypes";
 
 /** What narrows the skins every entry's sets are gathered from. */
 export interface SetNarrowing {
@@ -14,98 +14,119 @@ export interface SetNarrowing {
   readonly rarities: ReadonlySet<string>;
 }
 
-function emptyEntrySets(): EntrySets {
-  return {
-    championIds: new Set(),
-    championIdsByLane: {},
-    themeToOwnedChampions: new Map(),
-    themeToOwnedLaneChampions: new Map(),
-    chromaToOwnedChampions: new Map(),
-    chromaToOwnedLaneChampions: new Map(),
-    reachableChampionIds: new Set(),
-    reachableChampionIdsByLane: {},
-    themeToReachableChampions: new Map(),
-    themeToReachableLaneChampions: new Map(),
-    chromaToReachableChampions: new Map(),
-    chromaToReachableLaneChampions: new Map(),
-  };
+/** One entry as the pass reads it: its player, mastery filter and the lane it is held to. */
+export interface SetRequest {
+  readonly entry: ModelEntry;
+  readonly masteryFilter: MasteryFilter | null;
+  readonly lane: Lane | null;
 }
 
-function addToLanes(laneSets: LaneSets, lanes: readonly Lane[], championId: string): void {
-  for (const lane of lanes) (laneSets[lane] ??= new Set()).add(championId);
-}
-
-function addKeyed(
-  all: Map<string, Set<string>>,
-  byLane: Map<string, LaneSets>,
-  key: string,
-  lanes: readonly Lane[],
-  championId: string,
-): void {
-  let set = all.get(key);
-  if (!set) all.set(key, (set = new Set()));
-  set.add(championId);
-  let laneSets = byLane.get(key);
-  if (!laneSets) byLane.set(key, (laneSets = {}));
-  addToLanes(laneSets, lanes, championId);
+/** An entry's sets while they are gathered: one row of bits per theme, per chroma, and for any. */
+interface Gathering {
+  readonly player: ModelPlayer;
+  readonly lane: Lane | null;
+  /** By champion number: whether the player's mastery passes the entry's filter. */
+  readonly masteryOk: readonly boolean[];
+  readonly owned: Uint32Array;
+  readonly ownedThemes: Uint32Array;
+  readonly ownedChromas: Uint32Array;
+  readonly reachable: Uint32Array;
+  readonly reachableThemes: Uint32Array;
+  readonly reachableChromas: Uint32Array;
 }
 
 /**
- * Every entry's owned and reachable champion sets, by theme, by chroma and by lane, in one
- * pass over the catalog. Owned sets count base skins too (a player always has a champion's
- * default look); reachable sets never do, since a default look is not something to buy.
+ * Every entry's owned and reachable champion sets, by theme and by chroma, in one pass over
+ * the catalog. Only the entry's constrained lane is ever asked for, so a champion that cannot
+ * play it is left out here rather than gathered per lane and picked later. Owned sets count
+ * base skins too (a player always has a champion's default look); reachable sets never do,
+ * since a default look is not something to buy.
  */
 export function gatherEntrySets(
   catalog: Catalog,
-  entries: readonly ModelEntry[],
-  masteryFilters: readonly (MasteryFilter | null)[],
+  requests: readonly SetRequest[],
   narrowing: SetNarrowing,
   storeList: StoreList,
 ): EntrySets[] {
-  const sets = entries.map(emptyEntrySets);
-  const lanesOf = new Map<string, readonly Lane[]>();
-  for (const skin of catalog.skins) {
+  const index = catalogIndex(catalog);
+  const { words, ids } = index.numbering;
+  const themeCount = catalog.themes.length;
+  const chromaCount = catalog.chromas.length;
+  const gatherings: Gathering[] = requests.map(({ entry, masteryFilter, lane }) => ({
+    player: entry.player,
+    lane,
+    masteryOk: masteryByChampion(index.skins, ids.length, entry.player, masteryFilter),
+    owned: new Uint32Array(words),
+    ownedThemes: new Uint32Array(words * themeCount),
+    ownedChromas: new Uint32Array(words * chromaCount),
+    reachable: new Uint32Array(words),
+    reachableThemes: new Uint32Array(words * themeCount),
+    reachableChromas: new Uint32Array(words * chromaCount),
+  }));
+
+  for (const skin of index.skins) {
     if (narrowing.loreChampionIds && !narrowing.loreChampionIds.has(skin.championId)) continue;
     if (narrowing.rarities.size > 0 && !narrowing.rarities.has(skin.rarity)) continue;
-    let lanes = lanesOf.get(skin.championId);
-    if (!lanes) {
-      const champion = catalog.championById.get(skin.championId);
-      lanes = champion ? builderLanes(catalog, champion) : [];
-      lanesOf.set(skin.championId, lanes);
+    const word = skin.champion >>> 5;
+    const bit = 1 << (skin.champion & 31);
+    for (const gathering of gatherings) {
+      if (gathering.lane && !skin.lanes.includes(gathering.lane)) continue;
+      if (!gathering.masteryOk[skin.champion]) continue;
+      const ownedIds = gathering.player.ownedSkinIds;
+      const owned = ownedIds === null || ownedIds.has(skin.id);
+      if (owned) {
+        gathering.owned[word]! |= bit;
+        for (const theme of skin.themes) gathering.ownedThemes[theme * words + word]! |= bit;
+        for (const chroma of ownedCommonChromas(gathering.player, skin)) gathering.ownedChromas[chroma * words + word]! |= bit;
+      }
+      if (!skin.base && (owned || storeList === null || storeList.has(skin.id))) {
+        gathering.reachable[word]! |= bit;
+        for (const theme of skin.themes) gathering.reachableThemes[theme * words + word]! |= bit;
+        for (const chroma of skin.commonChromas) gathering.reachableChromas[chroma * words + word]! |= bit;
+      }
     }
-    const base = isBaseSkin(skin);
-    entries.forEach((entry, index) => {
-      const target = sets[index]!;
-      const player = entry.player;
-      if (!masteryPasses(player, skin, masteryFilters[index] ?? null)) return;
-      if (ownsSkin(player, skin)) addOwned(target, skin, lanes, entry);
-      if (!base && obtainable(player.ownedSkinIds, storeList, skin)) addReachable(target, skin, lanes);
-    });
   }
-  return sets;
+
+  const numbering = index.numbering;
+  return gatherings.map((gathering) => ({
+    championIds: new ChampionBits(numbering, gathering.owned),
+    themeToOwnedChampions: rows(numbering, catalog.themes, gathering.ownedThemes),
+    chromaToOwnedChampions: rows(numbering, catalog.chromas, gathering.ownedChromas),
+    reachableChampionIds: new ChampionBits(numbering, gathering.reachable),
+    themeToReachableChampions: rows(numbering, catalog.themes, gathering.reachableThemes),
+    chromaToReachableChampions: rows(numbering, catalog.chromas, gathering.reachableChromas),
+  }));
 }
 
-function addOwned(target: EntrySets, skin: SkinRecord, lanes: readonly Lane[], entry: ModelEntry): void {
-  const championId = skin.championId;
-  target.championIds.add(championId);
-  addToLanes(target.championIdsByLane, lanes, championId);
-  for (const theme of skin.themes) {
-    addKeyed(target.themeToOwnedChampions, target.themeToOwnedLaneChampions, theme, lanes, championId);
-  }
-  for (const chroma of skin.commonChromas) {
-    if (!ownsChroma(entry.player, skin, chroma)) continue;
-    addKeyed(target.chromaToOwnedChampions, target.chromaToOwnedLaneChampions, chroma, lanes, championId);
-  }
+function rows(numbering: ChampionNumbering, keys: readonly string[], bits: Uint32Array): Map<string, ChampionBits> {
+  const words = numbering.words;
+  return new Map(keys.map((key, row) => [key, new ChampionBits(numbering, bits, row * words)]));
 }
 
-function addReachable(target: EntrySets, skin: SkinRecord, lanes: readonly Lane[]): void {
-  const championId = skin.championId;
-  target.reachableChampionIds.add(championId);
-  addToLanes(target.reachableChampionIdsByLane, lanes, championId);
-  for (const theme of skin.themes) {
-    addKeyed(target.themeToReachableChampions, target.themeToReachableLaneChampions, theme, lanes, championId);
+/** Mastery depends only on the champion, so it is decided once per champion and entry. */
+function masteryByChampion(
+  skins: readonly IndexedSkin[],
+  championCount: number,
+  player: ModelPlayer,
+  filter: MasteryFilter | null,
+): boolean[] {
+  const passes = new Array<boolean>(championCount).fill(true);
+  if (!filter) return passes;
+  for (const skin of skins) passes[skin.champion] = masteryPasses(player, skin, filter);
+  return passes;
+}
+
+const NO_CHROMAS: readonly number[] = [];
+
+/** The numbers of the common chromas the player owns on a skin. */
+function ownedCommonChromas(player: ModelPlayer, skin: IndexedSkin): readonly number[] {
+  if (skin.commonChromas.length === 0) return NO_CHROMAS;
+  if (player.ownedSkinIds === null) return skin.commonChromas;
+  const ownedIds = player.ownedChromaIdsBySkinId?.[String(skin.id)];
+  if (!ownedIds || ownedIds.length === 0) return NO_CHROMAS;
+  const numbers: number[] = [];
+  for (const chroma of skin.commonChromaIds) {
+    if (ownedIds.includes(chroma.id) && !numbers.includes(chroma.chroma)) numbers.push(chroma.chroma);
   }
-  for (const chroma of skin.commonChromas) {
-    addKeyed(target.chromaToReachableChampions, target.chromaToReachableLaneChampions, chroma, lanes, championId);
-  }
+  return numbers;
 }

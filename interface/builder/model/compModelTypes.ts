@@ -2,6 +2,7 @@ import type { Catalog } from "../../catalog/catalogTypes";
 import type { LoreIndex, StoreList } from "../../catalog/enrichment";
 import type { Lane } from "../../catalog/lanes";
 import type { SlotRecord } from "../slots";
+import type { ChampionIdSet } from "./compModelChampionSet";
 
 /** The pseudo-player that lets Random choose among the self and shared players. */
 export const ANY_FRIEND_ID = "__any-friend";
@@ -75,31 +76,24 @@ export interface ModelEntry {
   readonly lane: Lane;
 }
 
-export type LaneSets = Partial<Record<Lane, Set<string>>>;
-
 /**
- * One entry's champion sets, gathered in one pass over the catalog. Sets keep the catalog's
- * skin order, which is the order the matching searches try champions in.
+ * One entry's champion sets, gathered in one pass over the catalog and already held to the
+ * entry's lane constraint (a champion that cannot play the lane is never added). Iterating a
+ * set yields its champions in catalog skin order, the order the matching searches try them in.
  */
 export interface EntrySets {
-  readonly championIds: Set<string>;
-  readonly championIdsByLane: LaneSets;
-  readonly themeToOwnedChampions: Map<string, Set<string>>;
-  readonly themeToOwnedLaneChampions: Map<string, LaneSets>;
-  readonly chromaToOwnedChampions: Map<string, Set<string>>;
-  readonly chromaToOwnedLaneChampions: Map<string, LaneSets>;
-  readonly reachableChampionIds: Set<string>;
-  readonly reachableChampionIdsByLane: LaneSets;
-  readonly themeToReachableChampions: Map<string, Set<string>>;
-  readonly themeToReachableLaneChampions: Map<string, LaneSets>;
-  readonly chromaToReachableChampions: Map<string, Set<string>>;
-  readonly chromaToReachableLaneChampions: Map<string, LaneSets>;
+  readonly championIds: ChampionIdSet;
+  readonly themeToOwnedChampions: ReadonlyMap<string, ChampionIdSet>;
+  readonly chromaToOwnedChampions: ReadonlyMap<string, ChampionIdSet>;
+  readonly reachableChampionIds: ChampionIdSet;
+  readonly themeToReachableChampions: ReadonlyMap<string, ChampionIdSet>;
+  readonly chromaToReachableChampions: ReadonlyMap<string, ChampionIdSet>;
 }
 
 /** The champions an entry can field without buying, and with buying what is on sale. */
 export interface CandidatePair {
-  readonly owned: ReadonlySet<string>;
-  readonly reachable: ReadonlySet<string>;
+  readonly owned: ChampionIdSet;
+  readonly reachable: ChampionIdSet;
 }
 
 /** What every assigned player can still complete together. */
@@ -112,12 +106,12 @@ export interface CompModel {
   readonly withinReachChromas: ReadonlySet<string>;
   readonly championIds: ReadonlySet<string>;
   /** Per entry, in entry order. */
-  readonly masteryCandidates: readonly ReadonlySet<string>[];
+  readonly masteryCandidates: readonly ChampionIdSet[];
   readonly masteryCandidatePairs: readonly CandidatePair[];
   /** Theme → per-entry sets, in entry order. */
-  readonly themeCandidates: ReadonlyMap<string, readonly ReadonlySet<string>[]>;
+  readonly themeCandidates: ReadonlyMap<string, readonly ChampionIdSet[]>;
   readonly themeCandidatePairs: ReadonlyMap<string, readonly CandidatePair[]>;
-  readonly chromaCandidates: ReadonlyMap<string, readonly ReadonlySet<string>[]>;
+  readonly chromaCandidates: ReadonlyMap<string, readonly ChampionIdSet[]>;
   readonly chromaCandidatePairs: ReadonlyMap<string, readonly CandidatePair[]>;
   /** The entries' slot ids, in entry order. */
   readonly slotIds: readonly string[];
