@@ -1,7 +1,8 @@
 import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
 
-// The host embeds exactly what this build emits: index.html, one script, one stylesheet,
+// The host embeds exactly what this build emits: index.html, the page's script and Random's
+// worker script, one stylesheet,
 // the header logo, the page icon (public/) and the three font files. Everything stays at
 // stable names under /assets/ and /fonts/ so the host's path table stays small and obvious.
 export default defineConfig({
@@ -27,6 +28,12 @@ export default defineConfig({
         },
       },
     },
+  },
+  // Random's search runs in a worker of its own, emitted beside the page's script under a
+  // stable name like everything else the host embeds.
+  worker: {
+    format: "es",
+    rollupOptions: { output: { entryFileNames: "assets/random-worker.js" } },
   },
   server: { host: "127.0.0.1", port: 1420, strictPort: true },
   test: {

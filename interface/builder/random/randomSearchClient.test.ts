@@ -1,0 +1,95 @@
+// @vitest-environment node
+import { describe, expect, it } from "vitest";
+import type { RandomInput } from "../model/randomTypes";
+import { noFilters, player, skinId, slotsWith, smallCatalog, toggles } from "../model/testing/smallCatalog";
+import { createRandomSearcher, sameRandomInput, type RandomWorkerPort } from "./randomSearchClient";
+import { randomWorkerHandler } from "./randomWorkerHandler";
+import type { RandomWorkerReply, RandomWorkerRequest } from "./randomWorkerProtocol";
+
+const CHAMPIONS = ["Garen", "LeeSin", "Ahri", "Jinx", "Leona", "Lux"];
+const catalog = smallCatalog(
+  CHAMPIONS.map((id, index) => ({ id, key: index + 1 })),
+  CHAMPIONS.map((champion) => ({ champion, num: 1, themes: ["Arcade"] })),
+);
+const owner = player(catalog, "a", CHAMPIONS.map((champion) => skinId(catalog, champion, 1)), { kind: "self" });
+
+function input(overrides: Partial<RandomInput> = {}): RandomInput {
+  return {
+    catalog,
+    slots: slotsWith(["a", "a", "a", "a", "a"]),
+    players: [owner],
+    filters: noFilters(),
+    toggles: toggles(),
+    mode: "skin",
+    hideLegacyFromRandom: true,
+    storeList: new Set([1001]),
+    loreIndex: null,
+    ...overrides,
+  };
+}
+
+/** A worker in this process: messages are copied as postMessage copies them, and answered later. */
+class InProcessWorker implements RandomWorkerPort {
+  onmessage: ((event: MessageEvent<RandomWorkerReply>) => void) | null = null;
+  onerror: ((event: Event) => void) | null = null;
+  readonly received: RandomWorkerRequest[] = [];
+  private readonly handle = randomWorkerHandler((reply) =>
+    setTimeout(() => this.onmessage?.({ data: structuredClone(reply) } as MessageEvent<RandomWorkerReply>)),
+  );
+
+  postMessage(message: RandomWorkerRequest): void {
+    const copy = structuredClone(message);
+    this.received.push(copy);
+    setTimeout(() => this.handle(copy));
+  }
+
+  terminate(): void {}
+}
+
+describe("Random searcher", () => {
+  it("answers through the worker, sending the catalog once per catalog", async () => {
+    const worker = new InProcessWorker();
+    const searcher = createRandomSearcher(() => worker);
+    const first = await searcher.search(input());
+    const second = await searcher.search(input());
+    expect(first.ok && second.ok).toBe(true);
+    if (!first.ok) return;
+    expect(first.status).toBe("Randomized Arcade comp with lanes locked.");
+    expect(new Set(first.slots.map((slot) => slot.selectedSkinId)).size).toBe(5);
+    expect(worker.received.map((message) => message.kind)).toEqual(["catalog", "search", "search"]);
+
+    const other = smallCatalog([{ id: "Garen", key: 1 }], [{ champion: "Garen", num: 1, themes: ["PROJECT"] }]);
+    const outcome = await searcher.search(input({ catalog: other, slots: slotsWith(["a"]), players: [player(other, "a", [1001])] }));
+    expect(outcome.ok && outcome.target.id).toBe("PROJECT");
+    expect(worker.received.map((message) => message.kind)).toEqual(["catalog", "search", "search", "catalog", "search"]);
+  });
+
+  it("runs on this thread when the worker's script fails", async () => {
+    const worker = new InProcessWorker();
+    worker.postMessage = () => setTimeout(() => worker.onerror?.(new Event("error")));
+    const searcher = createRandomSearcher(() => worker);
+    const outcome = await searcher.search(input());
+    expect(outcome.ok).toBe(true);
+  });
+
+  it("runs on this thread where workers are not available", async () => {
+    const outcome = await createRandomSearcher(null).search(input({ slots: slotsWith([]) }));
+    expect(outcome).toMatchObject({ ok: false, status: "Assign at least one player before randomizing." });
+  });
+});
+
+describe("sameRandomInput", () => {
+  const started = input();
+  it.each<[string, RandomInput, boolean]>([
+    ["nothing changed", { ...started }, true],
+    ["the same toggles in a new record", { ...started, toggles: { ...started.toggles } }, true],
+    ["the slots changed", { ...started, slots: [...started.slots] }, false],
+    ["the filters changed", { ...started, filters: noFilters() }, false],
+    ["the players changed (another account)", { ...started, players: [] }, false],
+    ["Within Reach turned on", { ...started, toggles: { ...started.toggles, withinReach: true } }, false],
+    ["a champion typed into a slot", { ...started, effectiveChampionLocks: { "slot-1": "Ahri" } }, false],
+    ["the mode changed", { ...started, mode: "chroma" }, false],
+  ])("%s: %s", (_name, now, expected) => {
+    expect(sameRandomInput(started, now)).toBe(expected);
+  });
+});

@@ -1,0 +1,28 @@
+import type { Catalog } from "../../catalog/catalogTypes";
+import { runRandom } from "../model/random";
+import type { RandomSource } from "../model/randomShuffle";
+import { unpackCatalog, unpackSearch } from "./randomTransfer";
+import type { RandomWorkerReply, RandomWorkerRequest } from "./randomWorkerProtocol";
+
+/** The worker's side: holds the latest catalog and answers each search with Random's outcome. */
+export function randomWorkerHandler(
+  reply: (message: RandomWorkerReply) => void,
+  random: RandomSource = Math.random,
+): (request: RandomWorkerRequest) => void {
+  let held: { readonly token: number; readonly catalog: Catalog } | null = null;
+  return (request) => {
+    if (request.kind === "catalog") {
+      held = { token: request.token, catalog: unpackCatalog(request.catalog) };
+      return;
+    }
+    if (!held || held.token !== request.catalogToken) {
+      reply({ kind: "error", id: request.id, message: "The catalog for this search has not arrived." });
+      return;
+    }
+    try {
+      reply({ kind: "result", id: request.id, outcome: runRandom(unpackSearch(request.search, held.catalog), random) });
+    } catch (error) {
+      reply({ kind: "error", id: request.id, message: error instanceof Error ? error.message : String(error) });
+    }
+  };
+}
