@@ -3,9 +3,9 @@ import react from "@vitejs/plugin-react";
 import { firstPaintScript } from "./shell/theme/firstPaintAppearance";
 
 // The host embeds exactly what this build emits: index.html, the page's script and Random's
-// worker script, one stylesheet,
-// the header logo, the page icon (public/) and the three font files. Everything stays at
-// stable names under /assets/ and /fonts/ so the host's path table stays small and obvious.
+// worker script, one stylesheet, the header logo, the page icon (public/) and the three font
+// files. Everything stays at stable names under /assets/ and /fonts/ so the host's path table
+// stays small and obvious.
 export default defineConfig({
   plugins: [
     react(),

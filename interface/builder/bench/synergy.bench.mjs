@@ -88,7 +88,7 @@ function verdictPass(model, slotIndex, player, context) {
   let shown = 0;
   for (const skin of catalog.skins) {
     const verdict = synergyVerdict(model, context, fivePlayers[slotIndex].id, player, skin);
-    if (verdict?.show) shown += 1;
+    if (verdict?.mayShow) shown += 1;
   }
   return shown;
 }

@@ -61,9 +61,9 @@ function verdict(test: Case) {
   );
 }
 
-const SHOW = { show: true, needsAcquire: false };
-const BUY = { show: true, needsAcquire: true };
-const HIDE = { show: false, needsAcquire: false };
+const SHOW = { mayShow: true, needsAcquisition: false };
+const BUY = { mayShow: true, needsAcquisition: true };
+const HIDE = { mayShow: false, needsAcquisition: false };
 
 describe("synergy verdict", () => {
   const ahriLux = player(catalog, "a", [id("Ahri", 1), id("Lux", 1), id("Garen", 1)], {

@@ -7,8 +7,8 @@ import type { CompModel, ModelPlayer } from "./compModelTypes";
 
 /** Whether the picker may offer a skin, and whether taking it means buying it. */
 export interface SynergyVerdict {
-  readonly show: boolean;
-  readonly needsAcquire: boolean;
+  readonly mayShow: boolean;
+  readonly needsAcquisition: boolean;
 }
 
 /** What the verdict reads besides the model: the slot's side of the filter bar. */
@@ -51,19 +51,24 @@ export function synergyVerdict(
       (model.themes.has(theme) || (withinReach && model.withinReachThemes.has(theme))) &&
       (!themesChosen || context.selectedThemes.includes(theme)),
   );
-  const themeByOwnership =
-    owns &&
-    candidateThemes.some(
-      (theme) => model.themes.has(theme) && matchingTest(model.themeCandidates.get(theme) ?? [], { entry, championId }),
-    );
-  const themeWithinReach =
-    withinReach &&
-    canObtain &&
-    candidateThemes.some(
-      (theme) =>
-        model.withinReachThemes.has(theme) &&
-        withinReachTest(model.themeCandidatePairs.get(theme) ?? [], { entry, championId, owned: owns }),
-    );
+  // The theme searches are the verdict's main cost; each runs only when a rule asks for it.
+  let byOwnership: boolean | undefined;
+  let withinReachTheme: boolean | undefined;
+  const themeByOwnership = () =>
+    (byOwnership ??=
+      owns &&
+      candidateThemes.some(
+        (theme) => model.themes.has(theme) && matchingTest(model.themeCandidates.get(theme) ?? [], { entry, championId }),
+      ));
+  const themeWithinReach = () =>
+    (withinReachTheme ??=
+      withinReach &&
+      canObtain &&
+      candidateThemes.some(
+        (theme) =>
+          model.withinReachThemes.has(theme) &&
+          withinReachTest(model.themeCandidatePairs.get(theme) ?? [], { entry, championId, owned: owns }),
+      ));
 
   let chromaWithinReach = false;
   let chromaFits = true;
@@ -99,20 +104,20 @@ export function synergyVerdict(
       canObtain &&
       withinReachTest(model.masteryCandidatePairs, { entry, championId, owned: owns }));
 
-  if (themesChosen && !themeByOwnership && !themeWithinReach) return HIDE;
+  if (themesChosen && !themeByOwnership() && !themeWithinReach()) return HIDE;
   if (chromasChosen && !chromaFits) return HIDE;
   if (context.slotHasMasteryFilter && !masteryFits) return HIDE;
-  if (context.narrowedOnly) return { show: true, needsAcquire: !owns && withinReach && canObtain };
+  if (context.narrowedOnly) return { mayShow: true, needsAcquisition: !owns && withinReach && canObtain };
   if (themesChosen || chromasChosen || context.slotHasMasteryFilter) {
     return {
-      show: true,
-      needsAcquire:
-        (!owns && themeWithinReach) ||
+      mayShow: true,
+      needsAcquisition:
+        (!owns && themeWithinReach()) ||
         (chromasChosen && !ownsSelection(player, skin, context.selectedChromas) && chromaWithinReach),
     };
   }
-  if (!themeByOwnership && !themeWithinReach) return HIDE;
-  return { show: true, needsAcquire: !owns && themeWithinReach };
+  if (!themeByOwnership() && !themeWithinReach()) return HIDE;
+  return { mayShow: true, needsAcquisition: !owns && themeWithinReach() };
 }
 
-const HIDE: SynergyVerdict = { show: false, needsAcquire: false };
+const HIDE: SynergyVerdict = { mayShow: false, needsAcquisition: false };
