@@ -9,7 +9,12 @@ const CHAMPIONS = ["Ahri", "Garen", "Jinx", "Leona", "LeeSin", "Lux"];
 const catalog = {
   version: "test",
   language: "en_US",
-  champions: CHAMPIONS.map((id, index) => ({ id, key: index + 1, name: id, lanes: [] })),
+  champions: CHAMPIONS.map((id, index) => ({
+    id,
+    key: index + 1,
+    name: id,
+    lanes: [],
+  })),
   skins: CHAMPIONS.map((id, index) => ({
     id: (index + 1) * 1000 + 1,
     championKey: index + 1,
@@ -27,7 +32,13 @@ const catalog = {
   })),
   themes: ["Arcade"],
   chromas: [],
-  championIdsByLane: { TOP: [], JUNGLE: [], MIDDLE: [], BOTTOM: [], SUPPORT: [] },
+  championIdsByLane: {
+    TOP: [],
+    JUNGLE: [],
+    MIDDLE: [],
+    BOTTOM: [],
+    SUPPORT: [],
+  },
 };
 const slot = (index) => ({
   id: `slot-${index + 1}`,
@@ -56,8 +67,20 @@ const search = {
     },
   ]),
   slots: [0, 1, 2, 3, 4].map(slot),
-  filters: { selectedThemes: [], selectedRarities: [], selectedLoreTags: [], selectedChromas: [], mastery: "", lane: "" },
-  toggles: { dravolinisticOnly: true, withinReach: false, laneFit: true, lockLanes: true },
+  filters: {
+    selectedThemes: [],
+    selectedRarities: [],
+    selectedLoreTags: [],
+    selectedChromas: [],
+    mastery: "",
+    lane: "",
+  },
+  toggles: {
+    dravolinisticOnly: true,
+    withinReach: false,
+    laneFit: true,
+    lockLanes: true,
+  },
   mode: "skin",
   hideLegacyFromRandom: true,
   storeList: null,
@@ -88,10 +111,18 @@ describe("the Random worker", () => {
     assert.equal(reply.kind, "result");
     assert.equal(reply.id, 7);
     assert.equal(reply.outcome.ok, true);
-    assert.equal(reply.outcome.status, "Randomized Arcade comp with lanes locked.");
+    assert.equal(
+      reply.outcome.status,
+      "Randomized Arcade comp with lanes locked.",
+    );
     const picked = reply.outcome.slots.map((s) => s.selectedSkinId);
     assert.equal(new Set(picked).size, 5);
-    assert.ok(picked.every((id) => catalog.skins.some((skin) => skin.id === id)));
-    assert.equal(await app.run("return location.origin"), "dravolin://localhost");
+    assert.ok(
+      picked.every((id) => catalog.skins.some((skin) => skin.id === id)),
+    );
+    assert.equal(
+      await app.run("return location.origin"),
+      "dravolin://localhost",
+    );
   });
 });

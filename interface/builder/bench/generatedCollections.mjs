@@ -19,7 +19,8 @@ export function seeded(seed) {
 export function generatedPlayer(catalog, id, kind, count, random) {
   const nonBase = catalog.skins.filter((skin) => !isBaseSkin(skin));
   const chosen = new Set();
-  while (chosen.size < Math.min(count, nonBase.length)) chosen.add(nonBase[Math.floor(random() * nonBase.length)]);
+  while (chosen.size < Math.min(count, nonBase.length))
+    chosen.add(nonBase[Math.floor(random() * nonBase.length)]);
   const owned = new Set();
   const champions = new Set();
   const chromas = {};
@@ -50,7 +51,13 @@ export function generatedPlayers(catalog, seed = 11) {
   const random = seeded(seed);
   const sizes = [300, 450, 600, 750, 900];
   const players = sizes.map((size, index) =>
-    generatedPlayer(catalog, index === 0 ? "self" : `p${index}`, index === 0 ? "self" : "shared", size, random),
+    generatedPlayer(
+      catalog,
+      index === 0 ? "self" : `p${index}`,
+      index === 0 ? "self" : "shared",
+      size,
+      random,
+    ),
   );
   const friends = Array.from({ length: 20 }, (_, index) =>
     generatedPlayer(catalog, `f${index + 1}`, "shared", 300 + Math.floor(random() * 600), random),

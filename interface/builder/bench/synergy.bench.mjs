@@ -4,7 +4,12 @@
 //   cd interface
 //   node node_modules/vite-node/vite-node.mjs builder/bench/synergy.bench.mjs [mirror-folder]
 import { buildCatalog } from "../../catalog/buildCatalog.ts";
-import { FIXTURE_MIRROR, REAL_MIRROR, hasMirror, readMirrorSources } from "../../catalog/testing/mirrorFiles.mjs";
+import {
+  FIXTURE_MIRROR,
+  REAL_MIRROR,
+  hasMirror,
+  readMirrorSources,
+} from "../../catalog/testing/mirrorFiles.mjs";
 import { buildCompModel } from "../model/compModel.ts";
 import { runRandom } from "../model/random.ts";
 import { synergyVerdict } from "../model/verdict.ts";
@@ -18,9 +23,17 @@ const { players, friends } = generatedPlayers(catalog);
 const everyone = [...players, ...friends];
 const storeList = storeListOf(catalog);
 
-const filters = { selectedThemes: [], selectedRarities: [], selectedLoreTags: [], selectedChromas: [], mastery: "", lane: "" };
+const filters = {
+  selectedThemes: [],
+  selectedRarities: [],
+  selectedLoreTags: [],
+  selectedChromas: [],
+  mastery: "",
+  lane: "",
+};
 const toggles = { dravolinisticOnly: true, withinReach: false, laneFit: true, lockLanes: true };
-const slotsFor = (sources) => emptySlots().map((slot, index) => ({ ...slot, sourceId: sources[index] ?? "" }));
+const slotsFor = (sources) =>
+  emptySlots().map((slot, index) => ({ ...slot, sourceId: sources[index] ?? "" }));
 const fivePlayers = slotsFor(players.map((player) => player.id));
 
 function stats(samples) {
@@ -48,7 +61,12 @@ const show = (label, figure, extra = "") =>
 
 console.log(`Mirror: ${root}`);
 // Figures are wall-clock; on a shared machine compare them with the load at the time.
-console.log(`Load average: ${(await import("node:os")).loadavg().map((load) => load.toFixed(2)).join(", ")}`);
+console.log(
+  `Load average: ${(await import("node:os"))
+    .loadavg()
+    .map((load) => load.toFixed(2))
+    .join(", ")}`,
+);
 console.log(
   `Catalog: ${catalog.champions.length} champions, ${catalog.skins.length} skins, ${catalog.themes.length} themes, ` +
     `${catalog.chromas.length} common chromas`,
@@ -74,7 +92,10 @@ console.log(
   `Comp model: ${model.themes.size} feasible themes, ${model.chromas.size} feasible chromas; ` +
     `within reach on: ${buildCompModel(modelInput({ toggles: { ...toggles, withinReach: true } })).withinReachThemes.size} themes`,
 );
-show("Comp model, five players, Lane Fit on", time(() => buildCompModel(modelInput())));
+show(
+  "Comp model, five players, Lane Fit on",
+  time(() => buildCompModel(modelInput())),
+);
 show(
   "Comp model, five players, Within Reach on",
   time(() => buildCompModel(modelInput({ toggles: { ...toggles, withinReach: true } }))),
@@ -133,8 +154,14 @@ const randomInput = (overrides = {}) => ({
 });
 
 randomFigure("Random, skin mode, five players, lanes locked", randomInput());
-randomFigure("Random, skin mode, five players, lanes locked, Within Reach", randomInput({ toggles: { ...toggles, withinReach: true } }));
-randomFigure("Random, skin mode, five players, lanes free", randomInput({ toggles: { ...toggles, lockLanes: false } }));
+randomFigure(
+  "Random, skin mode, five players, lanes locked, Within Reach",
+  randomInput({ toggles: { ...toggles, withinReach: true } }),
+);
+randomFigure(
+  "Random, skin mode, five players, lanes free",
+  randomInput({ toggles: { ...toggles, lockLanes: false } }),
+);
 randomFigure("Random, chroma mode, five players, lanes locked", randomInput({ mode: "chroma" }));
 const anyCollection = slotsFor(["self", "__any-friend", "p2", "__any-friend", "p4"]);
 const withFriends = [players[0], players[2], players[4], ...friends];

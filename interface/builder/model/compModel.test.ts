@@ -27,7 +27,12 @@ const id = (champion: string, num: number) => skinId(catalog, champion, num);
 function model(
   players: ModelPlayer[],
   slots: SlotRecord[],
-  options: { filters?: Partial<ModelFilters>; toggles?: Partial<ModelToggles>; store?: number[]; lore?: LoreIndex } = {},
+  options: {
+    filters?: Partial<ModelFilters>;
+    toggles?: Partial<ModelToggles>;
+    store?: number[];
+    lore?: LoreIndex;
+  } = {},
 ) {
   const input: CompModelInput = {
     catalog,
@@ -98,17 +103,20 @@ describe("feasible themes", () => {
     ["Lane Fit off, b's slot requires fit", 1, {}, {}, { requireFit: true }, false],
     ["Role filter Bot for everyone", 3, {}, { lane: "BOTTOM" }, {}, false],
     ["Role filter Top for everyone", 3, { laneFit: true }, { lane: "TOP" }, {}, false],
-  ] as const)("PROJECT with %s: %s", (_name, bPosition, toggleOverrides, filterOverrides, bSlot, feasible) => {
-    const a = player(catalog, "a", [id("Garen", 1)]);
-    const b = player(catalog, "b", [id("Jinx", 1)]);
-    const sources: (string | null)[] = ["a", null, null, null, null];
-    sources[bPosition] = "b";
-    const built = model([a, b], slotsWith(sources, { [bPosition]: bSlot }), {
-      toggles: toggleOverrides,
-      filters: filterOverrides,
-    })!;
-    expect(built.themes.has("PROJECT")).toBe(feasible);
-  });
+  ] as const)(
+    "PROJECT with %s: %s",
+    (_name, bPosition, toggleOverrides, filterOverrides, bSlot, feasible) => {
+      const a = player(catalog, "a", [id("Garen", 1)]);
+      const b = player(catalog, "b", [id("Jinx", 1)]);
+      const sources: (string | null)[] = ["a", null, null, null, null];
+      sources[bPosition] = "b";
+      const built = model([a, b], slotsWith(sources, { [bPosition]: bSlot }), {
+        toggles: toggleOverrides,
+        filters: filterOverrides,
+      })!;
+      expect(built.themes.has("PROJECT")).toBe(feasible);
+    },
+  );
 
   it("gathers only skins of lore champions and chosen rarities", () => {
     const a = player(catalog, "a", [id("Ahri", 1), id("Garen", 1)]);
@@ -120,7 +128,9 @@ describe("feasible themes", () => {
       tags: [{ id: "ionia", label: "Ionia", championIds: ["Ahri", "Garen", "Jinx"] }],
       championIdsByTag: new Map([["ionia", ["Ahri", "Garen", "Jinx"]]]),
     };
-    expect([...model([a, b], slots, { filters: { selectedLoreTags: ["ionia"] }, lore })!.themes]).toEqual(["PROJECT"]);
+    expect([...model([a, b], slots, { filters: { selectedLoreTags: ["ionia"] }, lore })!.themes]).toEqual([
+      "PROJECT",
+    ]);
   });
 
   it("holds each slot to its mastery filter, a slot override before the Mastery Level filter", () => {

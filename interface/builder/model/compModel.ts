@@ -75,7 +75,12 @@ export function buildCompModel(input: CompModelInput): CompModel | null {
     );
   }
 
-  const [themes, withinReachThemes] = feasibleAndWithinReach(catalog.themes, themeCandidates, themeCandidatePairs, withinReach);
+  const [themes, withinReachThemes] = feasibleAndWithinReach(
+    catalog.themes,
+    themeCandidates,
+    themeCandidatePairs,
+    withinReach,
+  );
   const [chromas, withinReachChromas] = feasibleAndWithinReach(
     catalog.chromas,
     chromaCandidates,

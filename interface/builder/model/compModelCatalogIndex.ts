@@ -57,7 +57,9 @@ export function catalogIndex(catalog: Catalog): CatalogIndex {
       commonChromas: skin.commonChromas.flatMap((chroma) => chromaNumber.get(chroma) ?? []),
       commonChromaIds: skin.chromas.flatMap((chroma) => {
         const number = chromaNumber.get(chroma.name);
-        return number !== undefined && skin.commonChromas.includes(chroma.name) ? [{ id: chroma.id, chroma: number }] : [];
+        return number !== undefined && skin.commonChromas.includes(chroma.name)
+          ? [{ id: chroma.id, chroma: number }]
+          : [];
       }),
     };
   });

@@ -35,7 +35,8 @@ export class ChampionBits implements ChampionIdSet {
   get size(): number {
     if (this.count < 0) {
       let count = 0;
-      for (let word = 0; word < this.numbering.words; word += 1) count += popCount(this.bits[this.offset + word]!);
+      for (let word = 0; word < this.numbering.words; word += 1)
+        count += popCount(this.bits[this.offset + word]!);
       this.count = count;
     }
     return this.count;

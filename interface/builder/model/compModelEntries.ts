@@ -1,5 +1,12 @@
 import { LANES, type Lane } from "../../catalog/lanes";
-import { ANY_FRIEND_ID, type ModelEntry, type ModelFilters, type ModelPlayer, type ModelSlot, type ModelToggles } from "./compModelTypes";
+import {
+  ANY_FRIEND_ID,
+  type ModelEntry,
+  type ModelFilters,
+  type ModelPlayer,
+  type ModelSlot,
+  type ModelToggles,
+} from "./compModelTypes";
 
 /**
  * The slots that take part in the comp, in lane order: those with an existing player, and

@@ -77,7 +77,8 @@ export function gatherEntrySets(
       if (owned) {
         gathering.owned[word]! |= bit;
         for (const theme of skin.themes) gathering.ownedThemes[theme * words + word]! |= bit;
-        for (const chroma of ownedCommonChromas(gathering.player, skin)) gathering.ownedChromas[chroma * words + word]! |= bit;
+        for (const chroma of ownedCommonChromas(gathering.player, skin))
+          gathering.ownedChromas[chroma * words + word]! |= bit;
       }
       if (!skin.base && (owned || storeList === null || storeList.has(skin.id))) {
         gathering.reachable[word]! |= bit;
@@ -98,7 +99,11 @@ export function gatherEntrySets(
   }));
 }
 
-function rows(numbering: ChampionNumbering, keys: readonly string[], bits: Uint32Array): Map<string, ChampionBits> {
+function rows(
+  numbering: ChampionNumbering,
+  keys: readonly string[],
+  bits: Uint32Array,
+): Map<string, ChampionBits> {
   const words = numbering.words;
   return new Map(keys.map((key, row) => [key, new ChampionBits(numbering, bits, row * words)]));
 }

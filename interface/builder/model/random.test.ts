@@ -84,7 +84,10 @@ const championsOf = (slots: readonly SlotRecord[]) =>
 
 const everything = player(catalog, "all", null);
 const arcadeAndProject = (idName: string, displayName = idName) =>
-  player(catalog, idName, [...skinsOf(1, CHAMPIONS), ...skinsOf(2, PROJECT)], { kind: "shared", displayName });
+  player(catalog, idName, [...skinsOf(1, CHAMPIONS), ...skinsOf(2, PROJECT)], {
+    kind: "shared",
+    displayName,
+  });
 
 describe("Random fills the comp", () => {
   it("gives one player in all five slots five different champions of the drawn line", () => {
@@ -114,7 +117,9 @@ describe("Random fills the comp", () => {
       expect(skinOf(outcome.slots[0]!)!.championId).toBe("Jinx");
       expect(outcome.slots[0]!.championLockId).toBe("Jinx");
       // The other slots still fit their lanes.
-      outcome.slots.slice(1).forEach((slot, index) => expect(LANE_OF[skinOf(slot)!.championId]).toContain(LANES[index + 1]));
+      outcome.slots
+        .slice(1)
+        .forEach((slot, index) => expect(LANE_OF[skinOf(slot)!.championId]).toContain(LANES[index + 1]));
     }
     for (const outcome of solved({ ...setup, championLocks: { "slot-1": "Ahri" } }, 20)) {
       expect(skinOf(outcome.slots[0]!)!.championId).toBe("Ahri");
@@ -123,7 +128,12 @@ describe("Random fills the comp", () => {
 
   it("with Within Reach, draws only lines one purchase away and makes exactly one pick a purchase", () => {
     // Arcade is already complete; PROJECT misses one skin; Legacy shown (setting off) misses three.
-    const owns = [...skinsOf(1, CHAMPIONS), ...skinsOf(2, ["Garen", "LeeSin", "Ahri", "Jinx"]), id("Vi", 3), id("Lux", 3)];
+    const owns = [
+      ...skinsOf(1, CHAMPIONS),
+      ...skinsOf(2, ["Garen", "LeeSin", "Ahri", "Jinx"]),
+      id("Vi", 3),
+      id("Lux", 3),
+    ];
     const a = player(catalog, "a", owns);
     const slots = slotsWith(five("a"));
     const outcomes = solved({ players: [a], slots, toggles: { withinReach: true }, hideLegacy: false });
@@ -155,11 +165,18 @@ describe("Random fills the comp", () => {
 
   it("draws another line than the chosen one when another is solvable, and the chosen one when it is alone", () => {
     const a = arcadeAndProject("a");
-    for (const outcome of solved({ players: [a], slots: slotsWith(five("a")), filters: { selectedThemes: ["Arcade"] } })) {
+    for (const outcome of solved({
+      players: [a],
+      slots: slotsWith(five("a")),
+      filters: { selectedThemes: ["Arcade"] },
+    })) {
       expect(outcome.target.id).toBe("PROJECT");
     }
     const arcadeOnly = player(catalog, "a", skinsOf(1, CHAMPIONS));
-    for (const outcome of solved({ players: [arcadeOnly], slots: slotsWith(five("a")), filters: { selectedThemes: ["Arcade"] } }, 10)) {
+    for (const outcome of solved(
+      { players: [arcadeOnly], slots: slotsWith(five("a")), filters: { selectedThemes: ["Arcade"] } },
+      10,
+    )) {
       expect(outcome.target.id).toBe("Arcade");
     }
   });
@@ -171,7 +188,12 @@ describe("Random fills the comp", () => {
   ] as const)("a Legacy line %s", (_name, hideLegacy, selectedThemes, expected) => {
     const legacyOnly = player(catalog, "a", skinsOf(3, LEGACY));
     const outcome = runRandom(
-      input({ players: [legacyOnly], slots: slotsWith(five("a")), hideLegacy, filters: { selectedThemes: [...selectedThemes] } }),
+      input({
+        players: [legacyOnly],
+        slots: slotsWith(five("a")),
+        hideLegacy,
+        filters: { selectedThemes: [...selectedThemes] },
+      }),
       Math.random,
     );
     expect(outcome.ok ? outcome.target.id : "none").toBe(expected);
@@ -184,11 +206,9 @@ describe("Random fills the comp", () => {
     });
     const lanesSeen = new Set<string>();
     for (const outcome of solved({ players, slots, toggles: { lockLanes: false, laneFit: true } }, 120)) {
-      expect(outcome.slots.map((slot) => slot.id).filter((slotId) => slotId !== "slot-2" && slotId !== "slot-4")).toEqual([
-        "slot-1",
-        "slot-3",
-        "slot-5",
-      ]);
+      expect(
+        outcome.slots.map((slot) => slot.id).filter((slotId) => slotId !== "slot-2" && slotId !== "slot-4"),
+      ).toEqual(["slot-1", "slot-3", "slot-5"]);
       const empties = outcome.slots.filter((slot) => slot.sourceId === "");
       expect(empties.every((slot) => slot.selectedSkinId === null)).toBe(true);
       outcome.slots.forEach((slot, position) => {
@@ -202,7 +222,9 @@ describe("Random fills the comp", () => {
 
   it("keeps lane-locked players in their lanes when lanes are free", () => {
     const players = [arcadeAndProject("a"), arcadeAndProject("b"), arcadeAndProject("c")];
-    const slots = slotsWith(["a", null, "b", null, "c"], { 2: { lockLane: true, selectedSkinId: id("Ahri", 1) } });
+    const slots = slotsWith(["a", null, "b", null, "c"], {
+      2: { lockLane: true, selectedSkinId: id("Ahri", 1) },
+    });
     for (const outcome of solved({ players, slots, toggles: { lockLanes: false, laneFit: true } })) {
       expect(outcome.slots[2]!.sourceId).toBe("b");
       expect(outcome.slots[2]!.lockLane).toBe(true);
@@ -214,7 +236,9 @@ describe("Random fills the comp", () => {
 describe("Random in the other modes", () => {
   it("fills a chroma comp, marking each owned pick with its chroma", () => {
     const owns = skinsOf(1, CHAMPIONS);
-    const a = player(catalog, "a", owns, { chromas: Object.fromEntries(owns.map((skin) => [skin, ["Ruby"]])) });
+    const a = player(catalog, "a", owns, {
+      chromas: Object.fromEntries(owns.map((skin) => [skin, ["Ruby"]])),
+    });
     for (const outcome of solved({ players: [a], slots: slotsWith(five("a")), mode: "chroma" }, 10)) {
       expect(outcome.target).toEqual({ mode: "chroma", id: "Ruby", label: "Ruby" });
       expect(outcome.slots.map((slot) => slot.selectedChromaName)).toEqual(five("Ruby"));
@@ -224,9 +248,17 @@ describe("Random in the other modes", () => {
 
   it("labels a chroma purchase with the skin and the chroma", () => {
     const owns = skinsOf(1, CHAMPIONS);
-    const four = Object.fromEntries(owns.slice(0, 10).filter((skin) => skin !== id("Jinx", 1)).map((skin) => [skin, ["Ruby"]]));
+    const four = Object.fromEntries(
+      owns
+        .slice(0, 10)
+        .filter((skin) => skin !== id("Jinx", 1))
+        .map((skin) => [skin, ["Ruby"]]),
+    );
     const a = player(catalog, "a", owns, { chromas: four });
-    for (const outcome of solved({ players: [a], slots: slotsWith(five("a")), mode: "chroma", toggles: { withinReach: true } }, 10)) {
+    for (const outcome of solved(
+      { players: [a], slots: slotsWith(five("a")), mode: "chroma", toggles: { withinReach: true } },
+      10,
+    )) {
       const bought = outcome.slots.find((slot) => slot.selectedNeedsAcquire)!;
       expect(bought.selectedNeedLabel).toBe(`${skinOf(bought)!.displayName} (Ruby)`);
       expect(bought.selectedChromaName).toBeNull();
@@ -238,7 +270,10 @@ describe("Random in the other modes", () => {
       tags: [{ id: "demacia", label: "Demacia", championIds: ["Garen", "Lux"] }],
       championIdsByTag: new Map([["demacia", ["Garen", "Lux", "Vi", "Jinx", "Leona"]]]),
     };
-    for (const outcome of solved({ players: [everything], slots: slotsWith(five("all")), mode: "lore", lore }, 10)) {
+    for (const outcome of solved(
+      { players: [everything], slots: slotsWith(five("all")), mode: "lore", lore },
+      10,
+    )) {
       expect(outcome.target.label).toBe("Demacia");
       expect(new Set(championsOf(outcome.slots))).toEqual(new Set(["Garen", "Lux", "Vi", "Jinx", "Leona"]));
       expect(outcome.filterPatch).toEqual({ selectedLoreTags: ["demacia"], loreText: "" });
@@ -251,7 +286,12 @@ describe("Random's refusals", () => {
     [
       "no slot has a player",
       { players: [everything], slots: slotsWith([]) },
-      { ok: false, code: "no-players", status: "Assign at least one player before randomizing.", toast: null },
+      {
+        ok: false,
+        code: "no-players",
+        status: "Assign at least one player before randomizing.",
+        toast: null,
+      },
     ],
     [
       "Any Collection without any collection",

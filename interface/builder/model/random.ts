@@ -9,7 +9,14 @@ import { flexiblePlacement, type FlexibleOptionSource } from "./randomFlexiblePl
 import { laneRequirement, playerOptions, targetSkins, type OptionRules } from "./randomOptions";
 import { shuffled, type RandomSource } from "./randomShuffle";
 import { filterPatchFor, isActiveTarget, modeSelection, randomTargets } from "./randomTargets";
-import type { Placement, RandomEntry, RandomInput, RandomOption, RandomOutcome, RandomTarget } from "./randomTypes";
+import type {
+  Placement,
+  RandomEntry,
+  RandomInput,
+  RandomOption,
+  RandomOutcome,
+  RandomTarget,
+} from "./randomTypes";
 
 const NO_PLAYERS = "Assign at least one player before randomizing.";
 
@@ -19,7 +26,12 @@ function failureText(withinReach: boolean): string {
 
 function noResults(withinReach: boolean): RandomOutcome {
   const text = failureText(withinReach);
-  return { ok: false, code: "no-results", status: `${text} for the current assigned players and filters.`, toast: text };
+  return {
+    ok: false,
+    code: "no-results",
+    status: `${text} for the current assigned players and filters.`,
+    toast: text,
+  };
 }
 
 /** One search for one target: every entry a distinct champion at exactly `budget` purchases. */
@@ -34,7 +46,8 @@ export function solveTarget(
   if (skins.length === 0) return null;
   const budget = allowPurchase ? 1 : 0;
   const { filters, toggles } = input;
-  const requirementAt = (entry: RandomEntry, lane: Lane) => laneRequirement(entry.slot, lane, filters, toggles);
+  const requirementAt = (entry: RandomEntry, lane: Lane) =>
+    laneRequirement(entry.slot, lane, filters, toggles);
   const options = (
     entry: RandomEntry,
     player: ModelPlayer,
@@ -68,7 +81,11 @@ export function solveTarget(
         const enforced = entry.laneLocked && requirement !== null && !entry.lockedPick?.overridesLaneRole;
         return options(entry, player, requirement, true, enforced);
       },
-      free: freeOptions(rules, (entry, player, requirement) => options(entry, player, requirement, false, false), requirementAt),
+      free: freeOptions(
+        rules,
+        (entry, player, requirement) => options(entry, player, requirement, false, false),
+        requirementAt,
+      ),
     },
     budget,
     rules.random,
@@ -104,7 +121,14 @@ export function runRandom(input: RandomInput, random: RandomSource): RandomOutco
   const { catalog, filters, toggles } = input;
   const withinReach = toggles.withinReach;
   if (!catalog) return { ok: false, code: "no-players", status: NO_PLAYERS, toast: null };
-  const entries = randomEntries(input.slots, input.players, catalog, filters, toggles, input.effectiveChampionLocks);
+  const entries = randomEntries(
+    input.slots,
+    input.players,
+    catalog,
+    filters,
+    toggles,
+    input.effectiveChampionLocks,
+  );
   if (entries.length === 0) return { ok: false, code: "no-players", status: NO_PLAYERS, toast: null };
   const anyCollection = input.players.some((player) => player.kind === "self" || player.kind === "shared");
   if (!anyCollection && entries.some((entry) => entry.isAnyFriend)) return noResults(withinReach);
@@ -121,7 +145,13 @@ export function runRandom(input: RandomInput, random: RandomSource): RandomOutco
   };
 
   const retained: { target: RandomTarget; placements: Placement[] }[] = [];
-  for (const target of randomTargets(input.mode, catalog, input.loreIndex, filters, input.hideLegacyFromRandom)) {
+  for (const target of randomTargets(
+    input.mode,
+    catalog,
+    input.loreIndex,
+    filters,
+    input.hideLegacyFromRandom,
+  )) {
     const free = solveTarget(input, rules, entries, target, false);
     if (withinReach) {
       if (free) continue;

@@ -58,7 +58,8 @@ export function applyPlacements(
     });
   }
   const result: (SlotRecord | undefined)[] = new Array(slots.length).fill(undefined);
-  for (const placement of placements) result[LANES.indexOf(placement.lane)] = placedSlot(placement, chosenChromas);
+  for (const placement of placements)
+    result[LANES.indexOf(placement.lane)] = placedSlot(placement, chosenChromas);
   const rest = slots.filter((slot) => !bySlotId.has(slot.id)).map(clearedSelection);
   return result.map((slot) => slot ?? rest.shift()!);
 }

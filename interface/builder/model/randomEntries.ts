@@ -7,7 +7,10 @@ import { ANY_FRIEND_ID, type ModelFilters, type ModelPlayer, type ModelToggles }
 import type { LockedPick, RandomEntry } from "./randomTypes";
 
 /** Per-slot lane locks count only while lanes are not locked for everyone. */
-export function isLaneLocked(slot: Pick<SlotRecord, "lockLane">, toggles: Pick<ModelToggles, "dravolinisticOnly" | "lockLanes">): boolean {
+export function isLaneLocked(
+  slot: Pick<SlotRecord, "lockLane">,
+  toggles: Pick<ModelToggles, "dravolinisticOnly" | "lockLanes">,
+): boolean {
   return toggles.dravolinisticOnly && !toggles.lockLanes && slot.lockLane;
 }
 

@@ -30,7 +30,8 @@ export function fixedPlacement(
     if (players.length === 0) return null;
     candidates.push({ entry, players });
   }
-  const total = (candidate: FixedCandidates) => candidate.players.reduce((sum, p) => sum + p.options.length, 0);
+  const total = (candidate: FixedCandidates) =>
+    candidate.players.reduce((sum, p) => sum + p.options.length, 0);
   const order = candidates
     .map((candidate, index) => ({ candidate, index, total: total(candidate) }))
     .sort((a, b) => a.total - b.total || a.index - b.index)

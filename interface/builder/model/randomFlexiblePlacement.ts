@@ -85,7 +85,9 @@ export function flexiblePlacement(
       const options = source.pinned(entry, player);
       // Owned options first, so a pinned slot spends the purchase only when it has to.
       const ordered = [...options.filter((o) => !o.needsAcquire), ...options.filter((o) => o.needsAcquire)];
-      const option = ordered.find((o) => !takenChampions.has(o.skin.championId) && purchases + cost(o) <= budget);
+      const option = ordered.find(
+        (o) => !takenChampions.has(o.skin.championId) && purchases + cost(o) <= budget,
+      );
       if (option) {
         chosen = { player, option };
         break;

@@ -92,9 +92,12 @@ export function playerOptions(
     if (checkLane && !fitsLane(rules.catalog, skin, request.laneRequirement)) continue;
     if (!masteryPasses(player, skin, request.masteryFilter)) continue;
     const needsAcquire = !ownsSelection(player, skin, wantedChromas);
-    if (needsAcquire && !(request.allowPurchase && obtainable(player.ownedSkinIds, rules.storeList, skin))) continue;
+    if (needsAcquire && !(request.allowPurchase && obtainable(player.ownedSkinIds, rules.storeList, skin)))
+      continue;
     const chromaName =
-      target.mode === "chroma" ? target.id : (rules.chosenChromas.find((c) => skin.commonChromas.includes(c)) ?? null);
+      target.mode === "chroma"
+        ? target.id
+        : (rules.chosenChromas.find((c) => skin.commonChromas.includes(c)) ?? null);
     options.push({ skin, chromaName, needsAcquire });
   }
   return shuffled(options, rules.random);

@@ -32,7 +32,8 @@ export function randomTargets(
   return catalog.themes
     .filter((theme) => theme !== "Other")
     .filter(
-      (theme) => !hideLegacyFromRandom || theme.toLowerCase() !== "legacy" || filters.selectedThemes.includes(theme),
+      (theme) =>
+        !hideLegacyFromRandom || theme.toLowerCase() !== "legacy" || filters.selectedThemes.includes(theme),
     )
     .map((theme) => ({ mode, id: theme, label: theme }));
 }

@@ -6,7 +6,11 @@ import { skinId, smallCatalog, type SkinSpec } from "./testing/smallCatalog";
 
 const CHAMPIONS = ["Ahri", "Lux", "Jinx", "Garen", "Leona"].map((id, index) => ({ id, key: index + 1 }));
 
-function comp(specs: readonly Omit<SkinSpec, "champion" | "num">[], mastery: (number | null)[] = [], forms: (number | null)[] = []) {
+function comp(
+  specs: readonly Omit<SkinSpec, "champion" | "num">[],
+  mastery: (number | null)[] = [],
+  forms: (number | null)[] = [],
+) {
   const skins = specs.map((spec, index) => ({ ...spec, champion: CHAMPIONS[index]!.id, num: 1 }));
   const catalog = smallCatalog(CHAMPIONS, skins);
   const pairings: RatingPairing[] = skins.map((skin, index) => ({
@@ -18,7 +22,7 @@ function comp(specs: readonly Omit<SkinSpec, "champion" | "num">[], mastery: (nu
   return { catalog, pairings };
 }
 
-const five = <T,>(value: T): T[] => [value, value, value, value, value];
+const five = <T>(value: T): T[] => [value, value, value, value, value];
 
 describe("Dravolin Rating", () => {
   it("rates five Epic skins of one line at mastery 7 as 90, legendary", () => {
@@ -66,17 +70,35 @@ describe("Dravolin Rating", () => {
     [7, 5.8],
     [null, 5.45],
   ])("scores a three-form tiered Legendary skin at form %s as %s", (form, points) => {
-    const skin = { rarity: "kLegendary", forms: [{}, {}, {}], questSkinProductType: "kTieredSkin", isLegacy: false };
-    expect(rarityPoints({ ...skin, num: 1, displayName: "x", championName: "y" } as never, form)).toBeCloseTo(points, 10);
+    const skin = {
+      rarity: "kLegendary",
+      forms: [{}, {}, {}],
+      questSkinProductType: "kTieredSkin",
+      isLegacy: false,
+    };
+    expect(rarityPoints({ ...skin, num: 1, displayName: "x", championName: "y" } as never, form)).toBeCloseTo(
+      points,
+      10,
+    );
   });
 
   it.each([
-    ["a quest skin climbs past its rarity at its last form", { rarity: "kEpic", questSkinProductType: "kQuestSkin", forms: 2 }, 1, 5.35],
+    [
+      "a quest skin climbs past its rarity at its last form",
+      { rarity: "kEpic", questSkinProductType: "kQuestSkin", forms: 2 },
+      1,
+      5.35,
+    ],
     ["a quest skin's first form", { rarity: "kEpic", questSkinProductType: "kQuestSkin", forms: 2 }, 0, 4.72],
     ["a legacy skin gets its bonus", { rarity: "kEpic", isLegacy: true }, null, 5.15],
     ["the bonus stops at 7", { rarity: "kExalted", isLegacy: true }, null, 7],
     ["an unknown rarity weighs 3", { rarity: "kSomethingNew" }, null, 3],
-    ["a base skin weighs 1.5 and gets no legacy bonus", { rarity: "kBase", isLegacy: true, base: true }, null, 1.5],
+    [
+      "a base skin weighs 1.5 and gets no legacy bonus",
+      { rarity: "kBase", isLegacy: true, base: true },
+      null,
+      1.5,
+    ],
   ] as const)("%s", (_name, spec, form, points) => {
     const skin = {
       rarity: spec.rarity,
@@ -122,7 +144,9 @@ describe("Dravolin Rating", () => {
   it("has no rating with fewer than five picks or a pick missing from the catalog", () => {
     const { catalog, pairings } = comp(five({ themes: ["Arcade"] }));
     expect(dravolinRating(pairings.slice(0, 4), catalog)).toBeNull();
-    expect(dravolinRating([...pairings.slice(0, 4), { ...pairings[4]!, skinId: 999999 }], catalog)).toBeNull();
+    expect(
+      dravolinRating([...pairings.slice(0, 4), { ...pairings[4]!, skinId: 999999 }], catalog),
+    ).toBeNull();
   });
 
   it("orders pairings by position before rating", () => {

@@ -54,7 +54,10 @@ export function synergyPoints(highestCount: number): number {
  * rarity and climbs to it (quest skins a little beyond) as the form advances.
  */
 export function rarityPoints(
-  skin: Pick<SkinRecord, "rarity" | "isLegacy" | "forms" | "questSkinProductType" | "num" | "displayName" | "championName">,
+  skin: Pick<
+    SkinRecord,
+    "rarity" | "isLegacy" | "forms" | "questSkinProductType" | "num" | "displayName" | "championName"
+  >,
   requestedForm: number | null,
 ): number {
   const weight = Object.hasOwn(RARITY_WEIGHTS, skin.rarity) ? RARITY_WEIGHTS[skin.rarity]! : 3;
@@ -96,7 +99,10 @@ export function roundHalfUp(value: number): number {
 }
 
 /** The Dravolin Rating of a full comp; null unless all five picks are catalog skins. */
-export function dravolinRating(pairings: readonly RatingPairing[], catalog: Pick<Catalog, "skinById">): DravolinRating | null {
+export function dravolinRating(
+  pairings: readonly RatingPairing[],
+  catalog: Pick<Catalog, "skinById">,
+): DravolinRating | null {
   if (pairings.length !== 5) return null;
   const ordered = [...pairings].sort((a, b) => a.positionIndex - b.positionIndex);
   const skins: SkinRecord[] = [];
@@ -107,7 +113,8 @@ export function dravolinRating(pairings: readonly RatingPairing[], catalog: Pick
   }
 
   const counts = new Map<string, number>();
-  for (const skin of skins) for (const theme of ratedThemes(skin)) counts.set(theme, (counts.get(theme) ?? 0) + 1);
+  for (const skin of skins)
+    for (const theme of ratedThemes(skin)) counts.set(theme, (counts.get(theme) ?? 0) + 1);
 
   let strongestTheme: string | null = null;
   let strongestThemeCount = 0;

@@ -78,15 +78,29 @@ describe("synergy verdict", () => {
     // f: no filters, a theme must stay completable with this champion pinned.
     ["f: Arcade Ahri leaves Lux to b", { players: [ahriLux, luxOnly], skin: id("Ahri", 1) }, SHOW],
     ["f: Arcade Lux takes b's only champion", { players: [ahriLux, luxOnly], skin: id("Lux", 1) }, HIDE],
-    ["f: PROJECT Garen with b owning no PROJECT", { players: [ahriLux, luxOnly], skin: id("Garen", 1) }, HIDE],
+    [
+      "f: PROJECT Garen with b owning no PROJECT",
+      { players: [ahriLux, luxOnly], skin: id("Garen", 1) },
+      HIDE,
+    ],
     [
       "f: within reach, b buys Lux while a keeps Ahri",
-      { players: [player(catalog, "a", [id("Ahri", 1)]), nothing], toggles: { withinReach: true }, slot: 1, skin: id("Lux", 1) },
+      {
+        players: [player(catalog, "a", [id("Ahri", 1)]), nothing],
+        toggles: { withinReach: true },
+        slot: 1,
+        skin: id("Lux", 1),
+      },
       BUY,
     ],
     [
       "f: within reach, b buying Ahri would make a buy too",
-      { players: [player(catalog, "a", [id("Ahri", 1)]), nothing], toggles: { withinReach: true }, slot: 1, skin: id("Ahri", 2) },
+      {
+        players: [player(catalog, "a", [id("Ahri", 1)]), nothing],
+        toggles: { withinReach: true },
+        slot: 1,
+        skin: id("Ahri", 2),
+      },
       HIDE,
     ],
     [
@@ -101,23 +115,55 @@ describe("synergy verdict", () => {
       HIDE,
     ],
     // a: a chosen theme must be one of the skin's working themes.
-    ["a: PROJECT chosen, Arcade skin", { players: [ahriLux, jinx], filters: { selectedThemes: ["PROJECT"] }, skin: id("Ahri", 1) }, HIDE],
-    ["e: PROJECT chosen, PROJECT skin", { players: [ahriLux, jinx], filters: { selectedThemes: ["PROJECT"] }, skin: id("Garen", 1) }, SHOW],
+    [
+      "a: PROJECT chosen, Arcade skin",
+      { players: [ahriLux, jinx], filters: { selectedThemes: ["PROJECT"] }, skin: id("Ahri", 1) },
+      HIDE,
+    ],
+    [
+      "e: PROJECT chosen, PROJECT skin",
+      { players: [ahriLux, jinx], filters: { selectedThemes: ["PROJECT"] }, skin: id("Garen", 1) },
+      SHOW,
+    ],
     // b: a chosen chroma must be completable too.
-    ["b: Ruby chosen, b lacks the chroma", { players: [ahriLux, luxOnly], filters: { selectedChromas: ["Ruby"] }, skin: id("Ahri", 1) }, HIDE],
-    ["e: Ruby chosen, both own it", { players: [ahriLux, luxRuby], filters: { selectedChromas: ["Ruby"] }, skin: id("Ahri", 1) }, SHOW],
+    [
+      "b: Ruby chosen, b lacks the chroma",
+      { players: [ahriLux, luxOnly], filters: { selectedChromas: ["Ruby"] }, skin: id("Ahri", 1) },
+      HIDE,
+    ],
+    [
+      "e: Ruby chosen, both own it",
+      { players: [ahriLux, luxRuby], filters: { selectedChromas: ["Ruby"] }, skin: id("Ahri", 1) },
+      SHOW,
+    ],
     [
       "e: Ruby chosen, b buys the chroma's skin",
-      { players: [ahriLux, luxOnly], filters: { selectedChromas: ["Ruby"] }, toggles: { withinReach: true }, slot: 1, skin: id("Lux", 1) },
+      {
+        players: [ahriLux, luxOnly],
+        filters: { selectedChromas: ["Ruby"] },
+        toggles: { withinReach: true },
+        slot: 1,
+        skin: id("Lux", 1),
+      },
       BUY,
     ],
     // d: only rarity narrows: shown as is, bought when within reach.
     [
       "d: rarity only, an unowned skin within reach",
-      { players: [ahriLux, nothing], filters: { selectedRarities: ["kEpic"] }, toggles: { withinReach: true }, slot: 1, skin: id("Ahri", 2) },
+      {
+        players: [ahriLux, nothing],
+        filters: { selectedRarities: ["kEpic"] },
+        toggles: { withinReach: true },
+        slot: 1,
+        skin: id("Ahri", 2),
+      },
       BUY,
     ],
-    ["d: rarity only, no shared theme needed", { players: [ahriLux, nothing], filters: { selectedRarities: ["kLegendary"] }, skin: id("Garen", 1) }, SHOW],
+    [
+      "d: rarity only, no shared theme needed",
+      { players: [ahriLux, nothing], filters: { selectedRarities: ["kLegendary"] }, skin: id("Garen", 1) },
+      SHOW,
+    ],
   ])("%s", (_name, test, expected) => {
     expect(verdict(test)).toEqual(expected);
   });
@@ -138,7 +184,9 @@ describe("synergy verdict", () => {
     expect(verdict({ players: [a, b], skin: id("Ahri", 1) })).toEqual(HIDE);
     expect(verdict({ ...base, skin: id("Ahri", 1) })).toEqual(SHOW);
     const bJinx = player(catalog, "b", [id("Jinx", 1)], { mastery: { 222: 5 } });
-    expect(verdict({ players: [a, bJinx], filters: { mastery: "5plus" }, skin: id("Jinx", 1) })).toEqual(HIDE);
+    expect(verdict({ players: [a, bJinx], filters: { mastery: "5plus" }, skin: id("Jinx", 1) })).toEqual(
+      HIDE,
+    );
   });
 
   it("gives no verdict for a slot that is not an entry of the model", () => {
@@ -153,6 +201,8 @@ describe("synergy verdict", () => {
       loreIndex: null,
     })!;
     const context = verdictContextFor(noFilters(), slots[1]!, null, null);
-    expect(synergyVerdict(built, context, "slot-2", ahriLux, catalog.skinById.get(id("Ahri", 1))!)).toBeNull();
+    expect(
+      synergyVerdict(built, context, "slot-2", ahriLux, catalog.skinById.get(id("Ahri", 1))!),
+    ).toBeNull();
   });
 });

@@ -58,7 +58,9 @@ export function synergyVerdict(
     (byOwnership ??=
       owns &&
       candidateThemes.some(
-        (theme) => model.themes.has(theme) && matchingTest(model.themeCandidates.get(theme) ?? [], { entry, championId }),
+        (theme) =>
+          model.themes.has(theme) &&
+          matchingTest(model.themeCandidates.get(theme) ?? [], { entry, championId }),
       ));
   const themeWithinReach = () =>
     (withinReachTheme ??=

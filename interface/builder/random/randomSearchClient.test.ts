@@ -11,7 +11,12 @@ const catalog = smallCatalog(
   CHAMPIONS.map((id, index) => ({ id, key: index + 1 })),
   CHAMPIONS.map((champion) => ({ champion, num: 1, themes: ["Arcade"] })),
 );
-const owner = player(catalog, "a", CHAMPIONS.map((champion) => skinId(catalog, champion, 1)), { kind: "self" });
+const owner = player(
+  catalog,
+  "a",
+  CHAMPIONS.map((champion) => skinId(catalog, champion, 1)),
+  { kind: "self" },
+);
 
 function input(overrides: Partial<RandomInput> = {}): RandomInput {
   return {
@@ -58,10 +63,21 @@ describe("Random searcher", () => {
     expect(new Set(first.slots.map((slot) => slot.selectedSkinId)).size).toBe(5);
     expect(worker.received.map((message) => message.kind)).toEqual(["catalog", "search", "search"]);
 
-    const other = smallCatalog([{ id: "Garen", key: 1 }], [{ champion: "Garen", num: 1, themes: ["PROJECT"] }]);
-    const outcome = await searcher.search(input({ catalog: other, slots: slotsWith(["a"]), players: [player(other, "a", [1001])] }));
+    const other = smallCatalog(
+      [{ id: "Garen", key: 1 }],
+      [{ champion: "Garen", num: 1, themes: ["PROJECT"] }],
+    );
+    const outcome = await searcher.search(
+      input({ catalog: other, slots: slotsWith(["a"]), players: [player(other, "a", [1001])] }),
+    );
     expect(outcome.ok && outcome.target.id).toBe("PROJECT");
-    expect(worker.received.map((message) => message.kind)).toEqual(["catalog", "search", "search", "catalog", "search"]);
+    expect(worker.received.map((message) => message.kind)).toEqual([
+      "catalog",
+      "search",
+      "search",
+      "catalog",
+      "search",
+    ]);
   });
 
   it("runs on this thread when the worker's script fails", async () => {

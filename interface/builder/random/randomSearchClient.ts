@@ -46,7 +46,9 @@ function onThisThread(input: RandomInput): Promise<RandomOutcome> {
  * Searches in a worker. Where no worker can run (no Worker support, or its script fails to
  * load) the search runs on this thread instead: slower for the interface, same result.
  */
-export function createRandomSearcher(startWorker: (() => RandomWorkerPort) | null = defaultStarter()): RandomSearcher {
+export function createRandomSearcher(
+  startWorker: (() => RandomWorkerPort) | null = defaultStarter(),
+): RandomSearcher {
   let port: RandomWorkerPort | null = null;
   let broken = startWorker === null;
   let sentCatalog: Catalog | null = null;
@@ -140,7 +142,10 @@ export function sameRandomInput(started: RandomInput, now: RandomInput): boolean
   );
 }
 
-function sameLocks(a: Readonly<Record<string, string | null>>, b: Readonly<Record<string, string | null>>): boolean {
+function sameLocks(
+  a: Readonly<Record<string, string | null>>,
+  b: Readonly<Record<string, string | null>>,
+): boolean {
   const keys = new Set([...Object.keys(a), ...Object.keys(b)]);
   for (const key of keys) if ((a[key] ?? null) !== (b[key] ?? null)) return false;
   return true;

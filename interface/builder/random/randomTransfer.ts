@@ -148,7 +148,9 @@ export function unpackSearch(search: PackedSearch, catalog: Catalog): RandomInpu
     mode: search.mode,
     hideLegacyFromRandom: search.hideLegacyFromRandom,
     storeList: search.storeList ? new Set(search.storeList) : null,
-    loreIndex: search.loreTags ? { tags: search.loreTags, championIdsByTag: new Map(search.loreChampionIdsByTag) } : null,
+    loreIndex: search.loreTags
+      ? { tags: search.loreTags, championIdsByTag: new Map(search.loreChampionIdsByTag) }
+      : null,
     effectiveChampionLocks: search.effectiveChampionLocks,
   };
 }

@@ -20,9 +20,17 @@ export function randomWorkerHandler(
       return;
     }
     try {
-      reply({ kind: "result", id: request.id, outcome: runRandom(unpackSearch(request.search, held.catalog), random) });
+      reply({
+        kind: "result",
+        id: request.id,
+        outcome: runRandom(unpackSearch(request.search, held.catalog), random),
+      });
     } catch (error) {
-      reply({ kind: "error", id: request.id, message: error instanceof Error ? error.message : String(error) });
+      reply({
+        kind: "error",
+        id: request.id,
+        message: error instanceof Error ? error.message : String(error),
+      });
     }
   };
 }

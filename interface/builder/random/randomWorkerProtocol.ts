@@ -4,7 +4,12 @@ import type { PackedSearch } from "./randomTransfer";
 /** Interface thread → worker. */
 export type RandomWorkerRequest =
   | { readonly kind: "catalog"; readonly token: number; readonly catalog: string }
-  | { readonly kind: "search"; readonly id: number; readonly catalogToken: number; readonly search: PackedSearch };
+  | {
+      readonly kind: "search";
+      readonly id: number;
+      readonly catalogToken: number;
+      readonly search: PackedSearch;
+    };
 
 /** Worker → interface thread. */
 export type RandomWorkerReply =

@@ -37,7 +37,8 @@ export function smallCatalog(champions: readonly ChampionSpec[], skins: readonly
     const champion = byId.get(spec.champion);
     if (!champion) throw new Error(`unknown champion ${spec.champion}`);
     const id = champion.key * 1000 + spec.num;
-    const name = spec.num === 0 ? champion.name : `${spec.themes?.[0] ?? "Plain"} ${champion.name} ${spec.num}`;
+    const name =
+      spec.num === 0 ? champion.name : `${spec.themes?.[0] ?? "Plain"} ${champion.name} ${spec.num}`;
     const forms: FormRecord[] = Array.from({ length: spec.forms ?? 0 }, (_, index) => ({
       id: id + index * 10,
       num: spec.num + index * 10,
@@ -68,15 +69,29 @@ export function smallCatalog(champions: readonly ChampionSpec[], skins: readonly
   };
   for (const champion of records) skinRecords.push(make({ champion: champion.id, num: 0 }));
   for (const spec of skins) skinRecords.push(make(spec));
-  skinRecords.sort((a, b) => compareText(a.championName, b.championName) || compareText(a.displayName, b.displayName));
+  skinRecords.sort(
+    (a, b) => compareText(a.championName, b.championName) || compareText(a.displayName, b.displayName),
+  );
 
   const championIdsByLane = Object.fromEntries(
-    LANES.map((lane) => [lane, records.filter((c) => c.lanes.includes(lane)).map((c) => c.id).sort(compareText)]),
+    LANES.map((lane) => [
+      lane,
+      records
+        .filter((c) => c.lanes.includes(lane))
+        .map((c) => c.id)
+        .sort(compareText),
+    ]),
   ) as Record<Lane, string[]>;
   return {
     version: "test",
     language: "en_US",
-    clientText: { champion: "Champion", chroma: "Chroma", mastery: "Mastery", search: "Search", skins: "Skins" },
+    clientText: {
+      champion: "Champion",
+      chroma: "Chroma",
+      mastery: "Mastery",
+      search: "Search",
+      skins: "Skins",
+    },
     champions: records,
     skins: skinRecords,
     themes: sortedDistinct(skinRecords.flatMap((s) => s.themes)),
