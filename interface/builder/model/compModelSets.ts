@@ -64,29 +64,13 @@ export function gatherEntrySets(
     reachableChromas: new Uint32Array(words * chromaCount),
   }));
 
-  for (const skin of index.skins) {
-    if (narrowing.loreChampionIds && !narrowing.loreChampionIds.has(skin.championId)) continue;
-    if (narrowing.rarities.size > 0 && !narrowing.rarities.has(skin.rarity)) continue;
-    const word = skin.champion >>> 5;
-    const bit = 1 << (skin.champion & 31);
-    for (const gathering of gatherings) {
-      if (gathering.lane && !skin.lanes.includes(gathering.lane)) continue;
-      if (!gathering.masteryOk[skin.champion]) continue;
-      const ownedIds = gathering.player.ownedSkinIds;
-      const owned = ownedIds === null || ownedIds.has(skin.id);
-      if (owned) {
-        gathering.owned[word]! |= bit;
-        for (const theme of skin.themes) gathering.ownedThemes[theme * words + word]! |= bit;
-        for (const chroma of ownedCommonChromas(gathering.player, skin))
-          gathering.ownedChromas[chroma * words + word]! |= bit;
-      }
-      if (!skin.base && (owned || storeList === null || storeList.has(skin.id))) {
-        gathering.reachable[word]! |= bit;
-        for (const theme of skin.themes) gathering.reachableThemes[theme * words + word]! |= bit;
-        for (const chroma of skin.commonChromas) gathering.reachableChromas[chroma * words + word]! |= bit;
-      }
-    }
-  }
+  const skins = index.skins.filter(
+    (skin) =>
+      (!narrowing.loreChampionIds || narrowing.loreChampionIds.has(skin.championId)) &&
+      (narrowing.rarities.size === 0 || narrowing.rarities.has(skin.rarity)),
+  );
+  // One entry at a time, so its rows of bits stay in cache while the catalog streams past.
+  for (const gathering of gatherings) gather(gathering, skins, words, storeList);
 
   const numbering = index.numbering;
   return gatherings.map((gathering) => ({
@@ -97,6 +81,47 @@ export function gatherEntrySets(
     themeToReachableChampions: rows(numbering, catalog.themes, gathering.reachableThemes),
     chromaToReachableChampions: rows(numbering, catalog.chromas, gathering.reachableChromas),
   }));
+}
+
+function gather(
+  gathering: Gathering,
+  skins: readonly IndexedSkin[],
+  words: number,
+  storeList: StoreList,
+): void {
+  const {
+    player,
+    lane,
+    masteryOk,
+    owned,
+    ownedThemes,
+    ownedChromas,
+    reachable,
+    reachableThemes,
+    reachableChromas,
+  } = gathering;
+  const ownedIds = player.ownedSkinIds;
+  for (let index = 0; index < skins.length; index += 1) {
+    const skin = skins[index]!;
+    if (lane !== null && !skin.lanes.includes(lane)) continue;
+    if (!masteryOk[skin.champion]) continue;
+    const word = skin.champion >>> 5;
+    const bit = 1 << (skin.champion & 31);
+    const themes = skin.themes;
+    const isOwned = ownedIds === null || ownedIds.has(skin.id);
+    if (isOwned) {
+      owned[word]! |= bit;
+      for (let t = 0; t < themes.length; t += 1) ownedThemes[themes[t]! * words + word]! |= bit;
+      const chromas = ownedCommonChromas(player, skin);
+      for (let c = 0; c < chromas.length; c += 1) ownedChromas[chromas[c]! * words + word]! |= bit;
+    }
+    if (!skin.base && (isOwned || storeList === null || storeList.has(skin.id))) {
+      reachable[word]! |= bit;
+      for (let t = 0; t < themes.length; t += 1) reachableThemes[themes[t]! * words + word]! |= bit;
+      const chromas = skin.commonChromas;
+      for (let c = 0; c < chromas.length; c += 1) reachableChromas[chromas[c]! * words + word]! |= bit;
+    }
+  }
 }
 
 function rows(
