@@ -233,6 +233,42 @@ describe("Random fills the comp", () => {
   });
 });
 
+describe("Random with lanes free", () => {
+  const free = { lockLanes: false, laneFit: true };
+
+  it("gives a champion-locked slot that champion in its own lane, whatever the lane fit", () => {
+    const players = [arcadeAndProject("a"), arcadeAndProject("b")];
+    const slots = slotsWith(["a", null, "b", null, null], { 0: { championLockId: "Leona" } });
+    for (const outcome of solved({ players, slots, toggles: free })) {
+      expect(outcome.slots[0]!.id).toBe("slot-1");
+      expect(skinOf(outcome.slots[0]!)!.championId).toBe("Leona");
+    }
+  });
+
+  it("with Within Reach, still makes exactly one pick a purchase", () => {
+    const owns = [...skinsOf(1, CHAMPIONS), ...skinsOf(2, ["Garen", "LeeSin", "Ahri", "Jinx"])];
+    const players = [player(catalog, "a", owns), player(catalog, "b", owns)];
+    const slots = slotsWith(["a", "b", "a", "b", "a"]);
+    for (const outcome of solved({ players, slots, toggles: { ...free, withinReach: true } })) {
+      expect(outcome.target.id).toBe("PROJECT");
+      expect(outcome.slots.filter((slot) => slot.selectedNeedsAcquire)).toHaveLength(1);
+      expect(new Set(championsOf(outcome.slots)).size).toBe(5);
+      expect(outcome.status).toBe("Randomized PROJECT within-reach comp.");
+    }
+  });
+
+  it("keeps two Any Collection slots on two different players", () => {
+    const players = ["x", "y"].map((name) => arcadeAndProject(name));
+    const slots = slotsWith(["__any-friend", null, "__any-friend", null, null]);
+    for (const outcome of solved({ players, slots, toggles: free })) {
+      const chosen = outcome.slots
+        .filter((slot) => slot.sourceId === "__any-friend")
+        .map((slot) => slot.resolvedSourceId);
+      expect(new Set(chosen)).toEqual(new Set(["x", "y"]));
+    }
+  });
+});
+
 describe("Random in the other modes", () => {
   it("fills a chroma comp, marking each owned pick with its chroma", () => {
     const owns = skinsOf(1, CHAMPIONS);
