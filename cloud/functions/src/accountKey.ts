@@ -6,8 +6,7 @@ import { createHash } from "node:crypto";
  * the same key, so keys sent by clients can be compared with keys we compute ourselves.
  */
 export function accountKeyOf(puuid: string | null, summonerId: number): string {
-  const trimmed = puuid?.trim().toLowerCase() ?? "";
-  const identity = trimmed !== "" ? trimmed : String(summonerId);
+  const identity = puuid ? puuid.toLowerCase() : String(summonerId);
   return createHash("sha256").update(`riot:${identity}`, "utf8").digest("hex");
 }
 

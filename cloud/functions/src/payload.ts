@@ -109,7 +109,7 @@ export function summoner(payload: Payload): SummonerPayload {
   if (profileIconId !== null && !isId(profileIconId)) refuse("summoner.profile_icon_id must be a whole number or null.");
   const result: SummonerPayload = {
     summonerId: record.summoner_id,
-    puuid: puuid?.trim() ? puuid.trim() : null,
+    puuid: puuid !== null && puuid !== "" ? puuid : null,
     displayName: text(record, "display_name", LIMITS.displayName).trim(),
     gameName: optionalText(record, "game_name", LIMITS.riotIdPart),
     tagLine: optionalText(record, "tag_line", LIMITS.riotIdPart),
