@@ -1,6 +1,7 @@
 import { loadCatalogOnLaunch } from "../../catalog/loadCatalogOnLaunch";
 import { followCloudSignInOnLaunch, followOwnCloudCollectionOnLaunch, readEnrichmentOnLaunch } from "../../cloud/cloudLaunch";
 import type { AppStore } from "../store";
+import { exposeToAutomation } from "./automationHandle";
 import { followAppearance } from "./followAppearance";
 import { loadInstallStatus } from "./installStatus";
 import { pollClientStatus } from "./clientStatusPoll";
@@ -35,6 +36,7 @@ export const LAUNCH_STEPS: readonly LaunchStep[] = [
   pollClientStatus,
   followCloudSignInOnLaunch,
   followOwnCloudCollectionOnLaunch,
+  exposeToAutomation,
 ];
 
 /** Starts a launch's work; the returned function ends it (timers stop, late answers are dropped). */
