@@ -17,6 +17,7 @@ const shellPublic = [
   "selectors",
   "host",
   "hostCommands",
+  "hostCommandMap",
   "hostRecords",
   "deployment",
   "legalNotice",
