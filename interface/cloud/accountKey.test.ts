@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { accountIdentity } from "../shell/persistence/accountIdentity";
-import { accountKeyOf, friendCodeOf } from "./accountKey";
+import { accountKeyOf, friendCodeOf } from "./model/accountKey";
 
 // Digests computed outside the program, e.g. `printf riot:1234 | sha256sum`.
 const RIOT_1234 = "c09a055bffaaeb435aaa84d035c996481cc546e54941127645560cd70db343cb";
@@ -10,7 +10,11 @@ describe("account key and Friend Code", () => {
   it.each([
     ["a summoner without puuid, id 1234", { puuid: null, summonerId: 1234 }, RIOT_1234],
     ["an upper-case puuid", { puuid: "3F2A9C10-ABCD-4E5F-9A8B-0123456789AB", summonerId: 5 }, PUUID_KEY],
-    ["the same puuid in lower case", { puuid: "3f2a9c10-abcd-4e5f-9a8b-0123456789ab", summonerId: 6 }, PUUID_KEY],
+    [
+      "the same puuid in lower case",
+      { puuid: "3f2a9c10-abcd-4e5f-9a8b-0123456789ab", summonerId: 6 },
+      PUUID_KEY,
+    ],
   ])("%s has the expected key", async (_, ids, key) => {
     expect(await accountKeyOf(accountIdentity(ids))).toBe(key);
   });
@@ -22,4 +26,3 @@ describe("account key and Friend Code", () => {
     expect(friendCodeOf(key)).toBe(code);
   });
 });
-

@@ -1,10 +1,16 @@
 import { describe, expect, it } from "vitest";
 import { summonerOf } from "../shell/testing/fixtures";
-import { collectionFromCloud, ownedBy } from "./cloudCollection";
-import { sharedCollectionsFrom } from "./sharedCollections";
+import { collectionFromCloud, ownedBy } from "./model/cloudCollection";
+import { sharedCollectionsFrom } from "./model/sharedCollections";
 
 const now = new Date("2026-06-01T08:00:00.000Z");
-const summoner = summonerOf("abc-puuid", { summoner_id: 77, display_name: "Client Name#EUW", game_name: "Client", tag_line: "EUW", profile_icon_id: 5 });
+const summoner = summonerOf("abc-puuid", {
+  summoner_id: 77,
+  display_name: "Client Name#EUW",
+  game_name: "Client",
+  tag_line: "EUW",
+  profile_icon_id: 5,
+});
 
 describe("the account's own cloud collection", () => {
   it("is taken only from a document the cloud user owns", () => {
@@ -46,16 +52,40 @@ describe("the account's own cloud collection", () => {
   });
 
   it.each([
-    ["an empty document", {}, { gameName: "Client", tagLine: "EUW", profileIconId: 5, displayName: "Client Name#EUW", updatedAt: now.toISOString() }],
-    ["empty texts and an icon as text", { gameName: "", tagLine: "", profileIconId: "12", riotDisplayName: "" }, { gameName: "Client", tagLine: "EUW", profileIconId: 5, displayName: "Client Name#EUW" }],
-    ["only an update time", { updatedAt: "2026-05-29T10:00:00.000Z" }, { updatedAt: "2026-05-29T10:00:00.000Z" }],
+    [
+      "an empty document",
+      {},
+      {
+        gameName: "Client",
+        tagLine: "EUW",
+        profileIconId: 5,
+        displayName: "Client Name#EUW",
+        updatedAt: now.toISOString(),
+      },
+    ],
+    [
+      "empty texts and an icon as text",
+      { gameName: "", tagLine: "", profileIconId: "12", riotDisplayName: "" },
+      { gameName: "Client", tagLine: "EUW", profileIconId: 5, displayName: "Client Name#EUW" },
+    ],
+    [
+      "only an update time",
+      { updatedAt: "2026-05-29T10:00:00.000Z" },
+      { updatedAt: "2026-05-29T10:00:00.000Z" },
+    ],
   ])("falls back to the summoner for %s", (_, document, expected) => {
     expect(collectionFromCloud(summoner, document, now)).toMatchObject(expected);
   });
 
   it("keeps null Riot ID parts when neither side has them", () => {
     const bare = summonerOf(null, { game_name: "", tag_line: null });
-    expect(collectionFromCloud(bare, {}, now)).toMatchObject({ gameName: null, tagLine: null, ownedSkinIds: [], ownedChromaIdsBySkinId: {}, championMasteryLevels: {} });
+    expect(collectionFromCloud(bare, {}, now)).toMatchObject({
+      gameName: null,
+      tagLine: null,
+      ownedSkinIds: [],
+      ownedChromaIdsBySkinId: {},
+      championMasteryLevels: {},
+    });
   });
 });
 
@@ -63,14 +93,43 @@ describe("shared collections", () => {
   it("fills defaults, keeps numbers only, drops non-objects and sorts by name", () => {
     const list = sharedCollectionsFrom({
       collections: [
-        { accountKey: "k2", displayName: "Zed Fan", ownerUid: "u2", ownedSkinIds: [1, "2"], syncedAt: "2026-01-01T00:00:00.000Z" },
+        {
+          accountKey: "k2",
+          displayName: "Zed Fan",
+          ownerUid: "u2",
+          ownedSkinIds: [1, "2"],
+          syncedAt: "2026-01-01T00:00:00.000Z",
+        },
         "not a record",
-        { id: "custom", accountKey: "k1", ownedChromaIdsBySkinId: { 1: [], 2: [5] }, championMasteryLevels: { 3: 4, 4: "x" } },
+        {
+          id: "custom",
+          accountKey: "k1",
+          ownedChromaIdsBySkinId: { 1: [], 2: [5] },
+          championMasteryLevels: { 3: 4, 4: "x" },
+        },
       ],
     });
     expect(list).toEqual([
-      { id: "custom", accountKey: "k1", ownerUid: "", displayName: "Shared collection", ownedSkinIds: [], ownedChromaIdsBySkinId: { 2: [5] }, championMasteryLevels: { 3: 4 }, syncedAt: null },
-      { id: "shared:k2", accountKey: "k2", ownerUid: "u2", displayName: "Zed Fan", ownedSkinIds: [1], ownedChromaIdsBySkinId: {}, championMasteryLevels: {}, syncedAt: "2026-01-01T00:00:00.000Z" },
+      {
+        id: "custom",
+        accountKey: "k1",
+        ownerUid: "",
+        displayName: "Shared collection",
+        ownedSkinIds: [],
+        ownedChromaIdsBySkinId: { 2: [5] },
+        championMasteryLevels: { 3: 4 },
+        syncedAt: null,
+      },
+      {
+        id: "shared:k2",
+        accountKey: "k2",
+        ownerUid: "u2",
+        displayName: "Zed Fan",
+        ownedSkinIds: [1],
+        ownedChromaIdsBySkinId: {},
+        championMasteryLevels: {},
+        syncedAt: "2026-01-01T00:00:00.000Z",
+      },
     ]);
   });
 

@@ -1,4 +1,4 @@
-import type { CloudResult } from "./cloudFailure";
+import type { CloudResult } from "./model/cloudFailure";
 
 /** The signed-in cloud user. */
 export interface CloudUser {

@@ -4,7 +4,7 @@ import type { LocalCollection } from "../shell/persistence/accountState";
 import type { AppSlice } from "../shell/store";
 import type { CloudGateway, CloudUser } from "./cloudGateway";
 import { reclaimAccount, type DashboardReload } from "./reclaimAccount";
-import type { SharedCollection } from "./sharedCollections";
+import type { SharedCollection } from "./model/sharedCollections";
 import { followSignIn } from "./signIn";
 import { uploadCollection } from "./uploadCollection";
 
@@ -59,10 +59,15 @@ export function createCloudSlice(gateway: () => CloudGateway): AppSlice<CloudSli
     loreIndex: null,
     followCloudSignIn: () => followSignIn(set, get, gateway()),
     uploadCollection: (snapshot, summary) => uploadCollection(set, get, gateway(), snapshot, summary),
-    reclaimAccount: (reload, dashboardFailure) => reclaimAccount(set, get, gateway(), reload, dashboardFailure),
+    reclaimAccount: (reload, dashboardFailure) =>
+      reclaimAccount(set, get, gateway(), reload, dashboardFailure),
     setEnrichment: (patch) => set(patch),
     takeCloudCollection: (collection, identity) =>
-      set({ localCollection: collection, accountIdentity: identity, statusMessage: `Loaded cloud collection for ${collection.displayName}.` }),
+      set({
+        localCollection: collection,
+        accountIdentity: identity,
+        statusMessage: `Loaded cloud collection for ${collection.displayName}.`,
+      }),
   });
 }
 

@@ -1,6 +1,6 @@
 import { deployment } from "../shell/host";
 import type { CloudGateway } from "./cloudGateway";
-import { cloudTarget } from "./cloudTarget";
+import { cloudTarget } from "./model/cloudTarget";
 import { createFirebaseGateway } from "./firebaseGateway";
 
 let gateway: CloudGateway | undefined;

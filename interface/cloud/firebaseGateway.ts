@@ -12,9 +12,9 @@ import {
 } from "firebase/auth";
 import { connectFunctionsEmulator, getFunctions, httpsCallable } from "firebase/functions";
 import { Timestamp, connectFirestoreEmulator, doc, getDoc, getFirestore } from "firebase/firestore/lite";
-import { failed, failureFrom, succeeded, type CloudResult } from "./cloudFailure";
+import { failed, failureFrom, succeeded, type CloudResult } from "./model/cloudFailure";
 import type { CloudDocument, CloudGateway, CloudUser } from "./cloudGateway";
-import type { CloudTarget } from "./cloudTarget";
+import type { CloudTarget } from "./model/cloudTarget";
 
 /** The interface version every call carries. */
 export const APP_VERSION = "0.5.5";
@@ -77,7 +77,8 @@ export function createFirebaseGateway(target: CloudTarget): CloudGateway {
     onUserChanged: (listener) => onAuthStateChanged(auth, (user) => listener(cloudUser(user))),
     signInAnonymously: () => attempt(async () => cloudUser((await signInAnonymously(auth)).user)!),
     signOut: () => attempt(() => signOut(auth)),
-    call: (name, data) => attempt(async () => (await httpsCallable(functions, name)({ ...data, appVersion: APP_VERSION })).data),
+    call: (name, data) =>
+      attempt(async () => (await httpsCallable(functions, name)({ ...data, appVersion: APP_VERSION })).data),
     readDocument: (path) =>
       attempt(async () => {
         const snapshot = await getDoc(doc(firestore, path));

@@ -9,9 +9,9 @@ import type { CollectionSnapshot } from "../shell/hostRecords";
 import { summonerOf } from "../shell/testing/fixtures";
 import { createAppStore, readStoredState, type AppStore } from "../shell/store";
 import type { CloudGateway } from "./cloudGateway";
-import { cloudTarget } from "./cloudTarget";
+import { cloudTarget } from "./model/cloudTarget";
 import { createFirebaseGateway } from "./firebaseGateway";
-import { accountKeyOf } from "./accountKey";
+import { accountKeyOf } from "./model/accountKey";
 import { readEnrichmentOnce } from "./readEnrichment";
 
 const cloudUrl = process.env.DRAVOLIN_CLOUD_URL ?? "";
@@ -38,20 +38,34 @@ describe.skipIf(cloudUrl === "")("the cloud module on the local cloud", () => {
   afterAll(() => stops.forEach((stop) => stop()));
 
   it("signs in anonymously and reads the seeded store list and lore index", async () => {
-    stops.push(app.getState().followCloudSignIn(), readEnrichmentOnce(app, gateway, () => true));
+    stops.push(
+      app.getState().followCloudSignIn(),
+      readEnrichmentOnce(app, gateway, () => true),
+    );
     await vi.waitFor(() => expect(app.getState().cloudUser?.isAnonymous).toBe(true), { timeout: 30_000 });
-    await vi.waitFor(() => expect([app.getState().storeList, app.getState().loreIndex]).not.toContain(null), { timeout: 30_000 });
+    await vi.waitFor(() => expect([app.getState().storeList, app.getState().loreIndex]).not.toContain(null), {
+      timeout: 30_000,
+    });
     expect(app.getState().connectionSettled).toBe(true);
     expect(app.getState().storeList?.size).toBeGreaterThan(1000);
-    expect(app.getState().loreIndex?.tags.find((tag) => tag.id === "region:ionia")?.championIds).toContain("Ahri");
+    expect(app.getState().loreIndex?.tags.find((tag) => tag.id === "region:ionia")?.championIds).toContain(
+      "Ahri",
+    );
   });
 
   it("uploads a collection, which the owner can then read back", async () => {
     await app.getState().uploadCollection(snapshot, "Updated 2 skins");
-    expect(app.getState()).toMatchObject({ syncCounter: 1, lastSyncError: null, statusMessage: "Updated 2 skins. Synced Integration#EUW." });
+    expect(app.getState()).toMatchObject({
+      syncCounter: 1,
+      lastSyncError: null,
+      statusMessage: "Updated 2 skins. Synced Integration#EUW.",
+    });
     const key = await accountKeyOf(puuid);
     const stored = await gateway.readDocument(`riotCollections/${key}`);
-    expect(stored).toMatchObject({ ok: true, value: { ownerUid: app.getState().cloudUser?.uid, ownedSkinIds: [103001, 103002] } });
+    expect(stored).toMatchObject({
+      ok: true,
+      value: { ownerUid: app.getState().cloudUser?.uid, ownedSkinIds: [103001, 103002] },
+    });
     // The database's timestamp arrives as ISO text.
     expect(stored.ok && stored.value?.syncedAt).toMatch(/^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z$/);
   }, 60_000);
@@ -59,7 +73,9 @@ describe.skipIf(cloudUrl === "")("the cloud module on the local cloud", () => {
   it("reports a refused call with the service's code", async () => {
     const refused = await gateway.call("loadVisibleCollections", { viewerRiotAccountId: "not a key" });
     expect(refused).toMatchObject({ ok: false, failure: { code: "functions/invalid-argument" } });
-    const foreign = await gateway.call("loadVisibleCollections", { viewerRiotAccountId: await accountKeyOf("someone-else") });
+    const foreign = await gateway.call("loadVisibleCollections", {
+      viewerRiotAccountId: await accountKeyOf("someone-else"),
+    });
     expect(foreign.ok).toBe(true);
   }, 60_000);
 });

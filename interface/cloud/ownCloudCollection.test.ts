@@ -2,8 +2,8 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { accountStateKey } from "../shell/persistence/keys";
 import { collectionOf, runningStatus, store as storeValue, summonerOf } from "../shell/testing/fixtures";
 import { createAppStore, readStoredState, type AppStore } from "../shell/store";
-import { accountKeyOf } from "./accountKey";
-import { failed, succeeded, type CloudResult } from "./cloudFailure";
+import { accountKeyOf } from "./model/accountKey";
+import { failed, succeeded, type CloudResult } from "./model/cloudFailure";
 import type { CloudDocument } from "./cloudGateway";
 import { followOwnCloudCollection } from "./ownCloudCollection";
 import { FakeGateway, deferred } from "./testing/fakeGateway";
@@ -55,7 +55,9 @@ describe("the account's own cloud collection", () => {
       localCollection: { puuid: PUUID, ownedSkinIds: [103005], updatedAt: "2026-05-30T10:00:00.000Z" },
       statusMessage: "Loaded cloud collection for Ahri Main#EUW.",
     });
-    expect(JSON.parse(localStorage.getItem(accountStateKey(PUUID))!).collection.ownedSkinIds).toEqual([103005]);
+    expect(JSON.parse(localStorage.getItem(accountStateKey(PUUID))!).collection.ownedSkinIds).toEqual([
+      103005,
+    ]);
   });
 
   it("a machine that holds the account's collection keeps its own", async () => {
@@ -74,7 +76,11 @@ describe("the account's own cloud collection", () => {
     cloudDocuments(owners);
     start();
     await settle(reads);
-    expect(app.getState()).toMatchObject({ localCollection: null, accountIdentity: "", statusMessage: "Idle" });
+    expect(app.getState()).toMatchObject({
+      localCollection: null,
+      accountIdentity: "",
+      statusMessage: "Idle",
+    });
   });
 
   it("nothing is taken when the cloud has no record of the account", async () => {

@@ -1,8 +1,8 @@
 import { accountIdentity } from "../shell/persistence/accountIdentity";
 import { selectActiveSummoner, selectClientIdentity } from "../shell/selectors";
 import type { AppStore } from "../shell/store";
-import { accountKeyOf } from "./accountKey";
-import { collectionFromCloud, ownedBy } from "./cloudCollection";
+import { accountKeyOf } from "./model/accountKey";
+import { collectionFromCloud, ownedBy } from "./model/cloudCollection";
 import type { CloudGateway } from "./cloudGateway";
 
 /**
@@ -11,16 +11,30 @@ import type { CloudGateway } from "./cloudGateway";
  * documents the current cloud user owns are taken; a collection already held for the account
  * stays. An answer that arrives after the account or the user changed again is dropped.
  */
-export function followOwnCloudCollection(store: AppStore, gateway: CloudGateway, isCurrent: () => boolean): () => void {
+export function followOwnCloudCollection(
+  store: AppStore,
+  gateway: CloudGateway,
+  isCurrent: () => boolean,
+): () => void {
   let watched = "";
 
   async function load(identity: string, uid: string) {
-    const still = () => isCurrent() && selectClientIdentity(store.getState()) === identity && store.getState().cloudUser?.uid === uid;
+    const still = () =>
+      isCurrent() &&
+      selectClientIdentity(store.getState()) === identity &&
+      store.getState().cloudUser?.uid === uid;
     const key = await accountKeyOf(identity);
     const account = await gateway.readDocument(`riotAccounts/${key}`);
-    const collection = account.ok && ownedBy(account.value, uid) ? await gateway.readDocument(`riotCollections/${key}`) : undefined;
+    const collection =
+      account.ok && ownedBy(account.value, uid)
+        ? await gateway.readDocument(`riotCollections/${key}`)
+        : undefined;
     if (!still()) return;
-    const failure = !account.ok ? account.failure : collection && !collection.ok ? collection.failure : undefined;
+    const failure = !account.ok
+      ? account.failure
+      : collection && !collection.ok
+        ? collection.failure
+        : undefined;
     if (failure) {
       store.getState().setStatusMessage(`Cloud collection check failed: ${failure.message}`);
       return;

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { createAppStore, readStoredState, type AppStore } from "../shell/store";
-import { failed, succeeded } from "./cloudFailure";
+import { failed, succeeded } from "./model/cloudFailure";
 import { readEnrichmentOnce } from "./readEnrichment";
 import { FakeGateway } from "./testing/fakeGateway";
 
@@ -31,7 +31,9 @@ describe("store list and lore index", () => {
     await settle();
     expect(gateway.reads).toEqual(["meta/storeSkinCatalog", "meta/championLoreIndex"]);
     expect([...app.getState().storeList!]).toEqual([1001, 1002]);
-    expect(app.getState().loreIndex?.tags).toEqual([{ id: "region:ionia", label: "Ionia", championIds: ["Ahri", "Yasuo"] }]);
+    expect(app.getState().loreIndex?.tags).toEqual([
+      { id: "region:ionia", label: "Ionia", championIds: ["Ahri", "Yasuo"] },
+    ]);
   });
 
   it("a failed or missing document leaves the value absent and says nothing", async () => {
@@ -39,6 +41,11 @@ describe("store list and lore index", () => {
     app.setState({ cloudUser: { uid: "a", isAnonymous: true } });
     stop = readEnrichmentOnce(app, gateway, () => true);
     await settle();
-    expect(app.getState()).toMatchObject({ storeList: null, loreIndex: null, statusMessage: "Idle", toast: null });
+    expect(app.getState()).toMatchObject({
+      storeList: null,
+      loreIndex: null,
+      statusMessage: "Idle",
+      toast: null,
+    });
   });
 });

@@ -8,7 +8,11 @@ import type { CloudGateway } from "./cloudGateway";
  * the value absent and shows nothing: the builder then counts every skin as within reach and
  * offers no lore tags.
  */
-export function readEnrichmentOnce(store: AppStore, gateway: CloudGateway, isCurrent: () => boolean): () => void {
+export function readEnrichmentOnce(
+  store: AppStore,
+  gateway: CloudGateway,
+  isCurrent: () => boolean,
+): () => void {
   let started = false;
 
   function start() {
@@ -16,10 +20,12 @@ export function readEnrichmentOnce(store: AppStore, gateway: CloudGateway, isCur
     started = true;
     unsubscribe();
     void gateway.readDocument("meta/storeSkinCatalog").then((result) => {
-      if (result.ok && isCurrent()) store.getState().setEnrichment({ storeList: storeListFrom(result.value ?? undefined) });
+      if (result.ok && isCurrent())
+        store.getState().setEnrichment({ storeList: storeListFrom(result.value ?? undefined) });
     });
     void gateway.readDocument("meta/championLoreIndex").then((result) => {
-      if (result.ok && isCurrent()) store.getState().setEnrichment({ loreIndex: loreIndexFrom(result.value ?? undefined) });
+      if (result.ok && isCurrent())
+        store.getState().setEnrichment({ loreIndex: loreIndexFrom(result.value ?? undefined) });
     });
   }
 

@@ -1,9 +1,9 @@
 import { accountIdentity } from "../shell/persistence/accountIdentity";
 import type { AppState } from "../shell/store";
-import { accountKeyOf } from "./accountKey";
+import { accountKeyOf } from "./model/accountKey";
 import type { CloudGateway } from "./cloudGateway";
-import { failureShortText, failureText } from "./cloudTexts";
-import { sharedCollectionsFrom } from "./sharedCollections";
+import { failureShortText, failureText } from "./model/cloudTexts";
+import { sharedCollectionsFrom } from "./model/sharedCollections";
 
 type Set = (patch: Partial<AppState>) => void;
 type Get = () => AppState;
@@ -49,9 +49,14 @@ export async function reclaimAccount(
       const key = await accountKeyOf(accountIdentity(collection));
       const shared = await gateway.call("loadVisibleCollections", { viewerRiotAccountId: key });
       if (shared.ok) {
-        set({ sharedCollections: sharedCollectionsFrom(shared.value), statusMessage: "Friend access refreshed for this Riot account." });
+        set({
+          sharedCollections: sharedCollectionsFrom(shared.value),
+          statusMessage: "Friend access refreshed for this Riot account.",
+        });
       } else {
-        set({ statusMessage: `Shared collection refresh failed: ${shared.failure.message || "unknown Firestore error"}` });
+        set({
+          statusMessage: `Shared collection refresh failed: ${shared.failure.message || "unknown Firestore error"}`,
+        });
       }
     }
   } else {

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { createAppStore, readStoredState, type AppStore } from "../shell/store";
-import { failed } from "./cloudFailure";
+import { failed } from "./model/cloudFailure";
 import type { CloudUser } from "./cloudGateway";
 import { FakeGateway, deferred, failure } from "./testing/fakeGateway";
 
@@ -44,7 +44,10 @@ describe("cloud sign-in", () => {
     await settle();
     expect(gateway.signOuts).toBe(1);
     expect(gateway.signIns).toBe(1);
-    expect(app.getState()).toMatchObject({ cloudUser: { uid: "anon-1", isAnonymous: true }, connectionSettled: true });
+    expect(app.getState()).toMatchObject({
+      cloudUser: { uid: "anon-1", isAnonymous: true },
+      connectionSettled: true,
+    });
   });
 
   it("reports a failed reset of the previous session", async () => {
@@ -60,20 +63,29 @@ describe("cloud sign-in", () => {
   });
 
   it.each([
-    [failure("auth/operation-not-allowed", "Firebase: Error (auth/operation-not-allowed)."), "Anonymous auth disabled"],
-    [failure("auth/network-request-failed", "Firebase: Error (auth/network-request-failed)."), "network-request-failed"],
+    [
+      failure("auth/operation-not-allowed", "Firebase: Error (auth/operation-not-allowed)."),
+      "Anonymous auth disabled",
+    ],
+    [
+      failure("auth/network-request-failed", "Firebase: Error (auth/network-request-failed)."),
+      "network-request-failed",
+    ],
     [failed<CloudUser>({ code: "", message: "no cloud project" }), "Cloud sign-in failed"],
-  ])("a failed sign-in settles the connection without a user and is not retried (%#)", async (answer, toast) => {
-    gateway.signInAnswer = () => answer;
-    stop = app.getState().followCloudSignIn();
-    await settle();
-    const message = answer.ok ? "" : answer.failure.message;
-    expect(app.getState()).toMatchObject({
-      cloudUser: null,
-      connectionSettled: true,
-      statusMessage: `Dravolin connection failed: ${message}`,
-      toast: { kind: "error", message: toast },
-    });
-    expect(gateway.signIns).toBe(1);
-  });
+  ])(
+    "a failed sign-in settles the connection without a user and is not retried (%#)",
+    async (answer, toast) => {
+      gateway.signInAnswer = () => answer;
+      stop = app.getState().followCloudSignIn();
+      await settle();
+      const message = answer.ok ? "" : answer.failure.message;
+      expect(app.getState()).toMatchObject({
+        cloudUser: null,
+        connectionSettled: true,
+        statusMessage: `Dravolin connection failed: ${message}`,
+        toast: { kind: "error", message: toast },
+      });
+      expect(gateway.signIns).toBe(1);
+    },
+  );
 });

@@ -1,6 +1,6 @@
 import type { AppState } from "../shell/store";
 import type { CloudGateway, CloudUser } from "./cloudGateway";
-import { signInFailureToast } from "./cloudTexts";
+import { signInFailureToast } from "./model/cloudTexts";
 
 type Set = (patch: Partial<AppState>) => void;
 type Get = () => AppState;
@@ -26,7 +26,10 @@ export function followSignIn(set: Set, get: Get, gateway: CloudGateway): () => v
     set({ cloudUser: null, connectionSettled: false });
     const result = await gateway.signOut();
     if (!result.ok) {
-      set({ connectionSettled: true, statusMessage: `Could not reset the previous session: ${result.failure.message}` });
+      set({
+        connectionSettled: true,
+        statusMessage: `Could not reset the previous session: ${result.failure.message}`,
+      });
     }
     // On success the subscription reports nobody, which starts the anonymous sign-in.
   }

@@ -3,7 +3,7 @@ import type { Catalog } from "../catalog/catalogTypes";
 import type { CollectionSnapshot } from "../shell/hostRecords";
 import { summonerOf } from "../shell/testing/fixtures";
 import { createAppStore, readStoredState, type AppStore } from "../shell/store";
-import { succeeded } from "./cloudFailure";
+import { succeeded } from "./model/cloudFailure";
 import { FakeGateway, deferred, failure } from "./testing/fakeGateway";
 
 const S = "Updated 2 skins and 1 mastery records for Ahri Main#EUW";
@@ -22,7 +22,10 @@ beforeEach(() => {
   vi.spyOn(console, "error").mockImplementation(() => {});
   gateway = new FakeGateway();
   app = createAppStore(readStoredState(), () => gateway);
-  app.setState({ cloudUser: { uid: "anon-1", isAnonymous: true }, catalog: { version: "15.23.1" } as Catalog });
+  app.setState({
+    cloudUser: { uid: "anon-1", isAnonymous: true },
+    catalog: { version: "15.23.1" } as Catalog,
+  });
 });
 
 afterEach(() => vi.restoreAllMocks());
@@ -40,11 +43,15 @@ describe("upload after a collection read", () => {
   it("sends the snapshot, reloads the friends' collections and reports the synced name", async () => {
     const held = deferred<ReturnType<typeof succeeded>>();
     gateway.answers.syncCollection = () => held.promise;
-    gateway.answers.loadVisibleCollections = () => succeeded({ collections: [{ accountKey: "k", displayName: "Friend" }] });
+    gateway.answers.loadVisibleCollections = () =>
+      succeeded({ collections: [{ accountKey: "k", displayName: "Friend" }] });
     app.setState({ lastSyncError: { at: "2026-01-01T00:00:00.000Z", message: "earlier" } });
 
     const upload = app.getState().uploadCollection(snapshot, S);
-    expect(app.getState()).toMatchObject({ uploading: true, statusMessage: `${S}. Dravolin sync is running in the background.` });
+    expect(app.getState()).toMatchObject({
+      uploading: true,
+      statusMessage: `${S}. Dravolin sync is running in the background.`,
+    });
     held.resolve(succeeded({ displayName: "Ahri Main#EUW (cloud)" }));
     await upload;
 
@@ -74,13 +81,16 @@ describe("upload after a collection read", () => {
     gateway.answers.syncCollection = () => succeeded({});
     gateway.answers.loadVisibleCollections = () => failure("functions/unavailable", "down");
     await app.getState().uploadCollection(snapshot, S);
-    expect(app.getState().statusMessage).toBe(`${S}. Synced Ahri Main#EUW. Shared collection refresh failed: down.`);
+    expect(app.getState().statusMessage).toBe(
+      `${S}. Synced Ahri Main#EUW. Shared collection refresh failed: down.`,
+    );
     expect(app.getState().syncCounter).toBe(1);
   });
 
   it("a refused upload keeps its error with the time, logs it and shows the short text", async () => {
     vi.useFakeTimers({ now: new Date("2026-06-01T08:00:00.000Z"), toFake: ["Date"] });
-    gateway.answers.syncCollection = () => failure("functions/resource-exhausted", "Too many collection uploads for this Riot account.");
+    gateway.answers.syncCollection = () =>
+      failure("functions/resource-exhausted", "Too many collection uploads for this Riot account.");
     await app.getState().uploadCollection(snapshot, S);
     vi.useRealTimers();
     const text = "functions/resource-exhausted: Too many collection uploads for this Riot account.";
@@ -91,7 +101,10 @@ describe("upload after a collection read", () => {
       toast: { kind: "error", message: "Sync limit reached" },
       lastSyncError: { at: "2026-06-01T08:00:00.000Z", message: text },
     });
-    expect(console.error).toHaveBeenCalledWith("Dravolin sync failed", expect.objectContaining({ code: "functions/resource-exhausted" }));
+    expect(console.error).toHaveBeenCalledWith(
+      "Dravolin sync failed",
+      expect.objectContaining({ code: "functions/resource-exhausted" }),
+    );
   });
 
   it("an upload overtaken by a full reset ends silently", async () => {
@@ -121,10 +134,18 @@ describe("upload after a collection read", () => {
     const newer = app.getState().uploadCollection(snapshot, "second");
     first.resolve(failure("functions/internal", "late failure"));
     await older;
-    expect(app.getState()).toMatchObject({ uploading: true, lastSyncError: null, statusMessage: "second. Dravolin sync is running in the background." });
+    expect(app.getState()).toMatchObject({
+      uploading: true,
+      lastSyncError: null,
+      statusMessage: "second. Dravolin sync is running in the background.",
+    });
 
     second.resolve(succeeded({ displayName: "Ahri" }));
     await newer;
-    expect(app.getState()).toMatchObject({ uploading: false, syncCounter: 1, statusMessage: "second. Synced Ahri." });
+    expect(app.getState()).toMatchObject({
+      uploading: false,
+      syncCounter: 1,
+      statusMessage: "second. Synced Ahri.",
+    });
   });
 });

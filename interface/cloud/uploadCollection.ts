@@ -1,10 +1,10 @@
 import type { CollectionSnapshot } from "../shell/hostRecords";
 import type { AppState } from "../shell/store";
-import { accountKeyOf } from "./accountKey";
+import { accountKeyOf } from "./model/accountKey";
 import { summonerIdentity } from "../shell/persistence/accountIdentity";
 import type { CloudGateway } from "./cloudGateway";
-import { failureShortText, failureText } from "./cloudTexts";
-import { sharedCollectionsFrom } from "./sharedCollections";
+import { failureShortText, failureText } from "./model/cloudTexts";
+import { sharedCollectionsFrom } from "./model/sharedCollections";
 
 type Set = (patch: Partial<AppState>) => void;
 type Get = () => AppState;
@@ -33,7 +33,11 @@ export async function uploadCollection(
     return;
   }
   const generation = start.uploadGeneration + 1;
-  set({ uploadGeneration: generation, uploading: true, statusMessage: `${summary}. Dravolin sync is running in the background.` });
+  set({
+    uploadGeneration: generation,
+    uploading: true,
+    statusMessage: `${summary}. Dravolin sync is running in the background.`,
+  });
   const latest = () => get().uploadGeneration === generation;
 
   const synced = await gateway.call("syncCollection", {
@@ -55,13 +59,20 @@ export async function uploadCollection(
     }
     if (latest()) {
       get().showToast("success", "Sync complete");
-      set({ syncCounter: get().syncCounter + 1, statusMessage: `${summary}. Synced ${name}${refresh}.`, lastSyncError: null });
+      set({
+        syncCounter: get().syncCounter + 1,
+        statusMessage: `${summary}. Synced ${name}${refresh}.`,
+        lastSyncError: null,
+      });
     }
   } else if (latest()) {
     const text = failureText(synced.failure);
     console.error("Dravolin sync failed", synced.failure);
     get().showToast("error", failureShortText(text));
-    set({ lastSyncError: { at: new Date().toISOString(), message: text }, statusMessage: `${summary}. Sync failed: ${text}` });
+    set({
+      lastSyncError: { at: new Date().toISOString(), message: text },
+      statusMessage: `${summary}. Sync failed: ${text}`,
+    });
   }
   if (latest()) set({ uploading: false });
 }

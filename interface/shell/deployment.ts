@@ -1,5 +1,5 @@
 import defaults from "../../config/deployment.json";
-import type { FirebaseWebConfig } from "../cloud/cloudTarget";
+import type { FirebaseWebConfig } from "../cloud/model/cloudTarget";
 
 /** Where the interface finds the servers it talks to. */
 export interface Deployment {

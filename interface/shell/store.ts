@@ -59,7 +59,11 @@ export function readStoredState(): StoredState {
 }
 
 /** What each slice returns to in a full reset; the status message is set last. */
-const FULL_RESET_PARTS: ReadonlyArray<(state: AppState) => Partial<AppState>> = [accountReset, navigationReset, cloudReset];
+const FULL_RESET_PARTS: ReadonlyArray<(state: AppState) => Partial<AppState>> = [
+  accountReset,
+  navigationReset,
+  cloudReset,
+];
 
 const createResetSlice: AppSlice<ResetSlice> = (set, get) => ({
   fullReset: (message) => {
@@ -71,7 +75,10 @@ const createResetSlice: AppSlice<ResetSlice> = (set, get) => ({
 });
 
 /** The store; `cloud` gives the cloud gateway (the run's own unless a test gives another). */
-export function createAppStore(stored: StoredState, cloud: () => CloudGateway = defaultCloudGateway): AppStore {
+export function createAppStore(
+  stored: StoredState,
+  cloud: () => CloudGateway = defaultCloudGateway,
+): AppStore {
   const store = createStore<AppState>()((...a) => ({
     ...createStatusSlice(...a),
     ...createNavigationSlice(...a),

@@ -1,4 +1,4 @@
-import { failed, succeeded, type CloudFailure, type CloudResult } from "../cloudFailure";
+import { failed, succeeded, type CloudFailure, type CloudResult } from "../model/cloudFailure";
 import type { CloudDocument, CloudFunctionName, CloudGateway, CloudUser } from "../cloudGateway";
 
 type Answer<T> = CloudResult<T> | Promise<CloudResult<T>>;
@@ -11,7 +11,8 @@ export class FakeGateway implements CloudGateway {
   signOuts = 0;
   private listeners = new Set<(user: CloudUser | null) => void>();
   private user: CloudUser | null = null;
-  answers: Partial<Record<CloudFunctionName, (data: Readonly<Record<string, unknown>>) => Answer<unknown>>> = {};
+  answers: Partial<Record<CloudFunctionName, (data: Readonly<Record<string, unknown>>) => Answer<unknown>>> =
+    {};
   documents: Record<string, Answer<CloudDocument | null>> = {};
   signInAnswer: () => Answer<CloudUser> = () => succeeded({ uid: "anon-1", isAnonymous: true });
   signOutAnswer: () => Answer<void> = () => succeeded(undefined);
@@ -42,7 +43,10 @@ export class FakeGateway implements CloudGateway {
     return result;
   }
 
-  async call(name: CloudFunctionName, data: Readonly<Record<string, unknown>>): Promise<CloudResult<unknown>> {
+  async call(
+    name: CloudFunctionName,
+    data: Readonly<Record<string, unknown>>,
+  ): Promise<CloudResult<unknown>> {
     this.calls.push({ name, data });
     const answer = this.answers[name];
     return answer ? answer(data) : failed({ code: "functions/not-found", message: `${name} not answered` });

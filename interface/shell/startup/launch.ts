@@ -1,5 +1,10 @@
 import { loadCatalogOnLaunch } from "../../catalog/loadCatalogOnLaunch";
-import { followCloudSignInOnLaunch, followOwnCloudCollectionOnLaunch, readEnrichmentOnLaunch } from "../../cloud/cloudLaunch";
+import {
+  followCloudSignInOnLaunch,
+  followOwnCloudCollectionOnLaunch,
+  readEnrichmentOnLaunch,
+} from "../../cloud/cloudLaunch";
+import { createLatestAnswer, type IsCurrent } from "../latestAnswer";
 import type { AppStore } from "../store";
 import { exposeToAutomation } from "./automationHandle";
 import { followAppearance } from "./followAppearance";
@@ -13,7 +18,7 @@ export interface LaunchContext {
   /** The document element that carries theme, accent and language. */
   readonly root: HTMLElement;
   /** False once the shell has gone; late answers must then be dropped. */
-  isCurrent(): boolean;
+  readonly isCurrent: IsCurrent;
 }
 
 /** One start-up step; it may return what stops its ongoing work when the shell goes. */
@@ -45,15 +50,15 @@ export function launchShell(
   root: HTMLElement = document.documentElement,
   steps: readonly LaunchStep[] = LAUNCH_STEPS,
 ): () => void {
-  let current = true;
-  const context: LaunchContext = { store, root, isCurrent: () => current };
+  const launch = createLatestAnswer();
+  const context: LaunchContext = { store, root, isCurrent: launch.begin() };
   const stops: Array<() => void> = [];
   for (const step of steps) {
     const stop = step(context);
     if (stop) stops.push(stop);
   }
   return () => {
-    current = false;
+    launch.dropAll();
     for (const stop of stops.reverse()) stop();
   };
 }

@@ -1,13 +1,17 @@
-import type { SummonerIdentity } from "../shell/hostRecords";
-import type { LocalCollection } from "../shell/persistence/accountState";
-import type { CloudDocument } from "./cloudGateway";
+import type { SummonerIdentity } from "../../shell/hostRecords";
+import type { LocalCollection } from "../../shell/persistence/accountState";
+import type { CloudDocument } from "../cloudGateway";
 
 function numbers(value: unknown): number[] {
-  return Array.isArray(value) ? value.filter((item): item is number => typeof item === "number" && Number.isFinite(item)) : [];
+  return Array.isArray(value)
+    ? value.filter((item): item is number => typeof item === "number" && Number.isFinite(item))
+    : [];
 }
 
 function record(value: unknown): Readonly<Record<string, unknown>> {
-  return typeof value === "object" && value !== null && !Array.isArray(value) ? (value as Record<string, unknown>) : {};
+  return typeof value === "object" && value !== null && !Array.isArray(value)
+    ? (value as Record<string, unknown>)
+    : {};
 }
 
 /** Skin id → chroma ids, numbers only; skins left without chromas are dropped. */
@@ -42,14 +46,21 @@ export function ownedBy(document: CloudDocument | null, uid: string): document i
  * The account's own cloud collection as a local collection: the ids come from the signed-in
  * summoner, the rest from the document, falling back to the summoner's fields.
  */
-export function collectionFromCloud(summoner: SummonerIdentity, document: CloudDocument, now: Date): LocalCollection {
+export function collectionFromCloud(
+  summoner: SummonerIdentity,
+  document: CloudDocument,
+  now: Date,
+): LocalCollection {
   const profileIconId = document.profileIconId;
   return {
     summonerId: summoner.summoner_id,
     puuid: summoner.puuid,
     gameName: nonEmptyText(document.gameName) ?? nonEmptyText(summoner.game_name) ?? null,
     tagLine: nonEmptyText(document.tagLine) ?? nonEmptyText(summoner.tag_line) ?? null,
-    profileIconId: typeof profileIconId === "number" && Number.isFinite(profileIconId) ? profileIconId : summoner.profile_icon_id,
+    profileIconId:
+      typeof profileIconId === "number" && Number.isFinite(profileIconId)
+        ? profileIconId
+        : summoner.profile_icon_id,
     displayName: nonEmptyText(document.riotDisplayName) ?? summoner.display_name,
     updatedAt: nonEmptyText(document.syncedAt) ?? nonEmptyText(document.updatedAt) ?? now.toISOString(),
     ownedSkinIds: numbers(document.ownedSkinIds),

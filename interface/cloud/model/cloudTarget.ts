@@ -51,13 +51,24 @@ export function cloudTarget(cloudUrl: string, config: Partial<FirebaseWebConfig>
       return unusable(`The local cloud address ${cloudUrl} is not a URL.`);
     }
     const projectId = url.searchParams.get("project") ?? "";
-    const [authPort, functionsPort, firestorePort] = ["auth", "functions", "firestore"].map((name) => port(url, name));
+    const [authPort, functionsPort, firestorePort] = ["auth", "functions", "firestore"].map((name) =>
+      port(url, name),
+    );
     if (url.protocol !== "http:" || projectId === "" || !authPort || !functionsPort || !firestorePort) {
-      return unusable(`The local cloud address ${cloudUrl} does not name a project and the auth, functions and firestore ports.`);
+      return unusable(
+        `The local cloud address ${cloudUrl} does not name a project and the auth, functions and firestore ports.`,
+      );
     }
     return {
       kind: "emulators",
-      config: { apiKey: LOCAL_API_KEY, authDomain: "", projectId, storageBucket: "", messagingSenderId: "", appId: "" },
+      config: {
+        apiKey: LOCAL_API_KEY,
+        authDomain: "",
+        projectId,
+        storageBucket: "",
+        messagingSenderId: "",
+        appId: "",
+      },
       host: url.hostname,
       authPort,
       functionsPort,

@@ -12,7 +12,9 @@ const project = {
 
 describe("cloud target", () => {
   it("a local cloud address names the project and the three emulator ports", () => {
-    expect(cloudTarget("http://127.0.0.1/?project=demo-dravolin&auth=9099&functions=5001&firestore=8080", project)).toMatchObject({
+    expect(
+      cloudTarget("http://127.0.0.1/?project=demo-dravolin&auth=9099&functions=5001&firestore=8080", project),
+    ).toMatchObject({
       kind: "emulators",
       host: "127.0.0.1",
       authPort: 9099,
@@ -26,8 +28,14 @@ describe("cloud target", () => {
     ["not a URL", "127.0.0.1:9099"],
     ["no project", "http://127.0.0.1/?auth=9099&functions=5001&firestore=8080"],
     ["a missing port", "http://127.0.0.1/?project=demo-dravolin&auth=9099&functions=5001"],
-    ["a port out of range", "http://127.0.0.1/?project=demo-dravolin&auth=99999&functions=5001&firestore=8080"],
-    ["a port that is not a number", "http://127.0.0.1/?project=demo-dravolin&auth=x&functions=5001&firestore=8080"],
+    [
+      "a port out of range",
+      "http://127.0.0.1/?project=demo-dravolin&auth=99999&functions=5001&firestore=8080",
+    ],
+    [
+      "a port that is not a number",
+      "http://127.0.0.1/?project=demo-dravolin&auth=x&functions=5001&firestore=8080",
+    ],
     ["another scheme", "ftp://127.0.0.1/?project=demo-dravolin&auth=9099&functions=5001&firestore=8080"],
   ])("a local cloud address with %s is refused with its reason", (_, url) => {
     const target = cloudTarget(url, project);

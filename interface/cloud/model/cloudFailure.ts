@@ -7,7 +7,8 @@ export interface CloudFailure {
   readonly notAnError?: true;
 }
 
-export type CloudResult<T> = { readonly ok: true; readonly value: T } | { readonly ok: false; readonly failure: CloudFailure };
+export type CloudResult<T> =
+  { readonly ok: true; readonly value: T } | { readonly ok: false; readonly failure: CloudFailure };
 
 export function succeeded<T>(value: T): CloudResult<T> {
   return { ok: true, value };

@@ -22,7 +22,10 @@ export function failureShortText(text: string): string {
 /** The toast for a failed anonymous sign-in. */
 export function signInFailureToast(failure: CloudFailure): string {
   if (failure.notAnError) return "Sign-in failed";
-  if (failure.code === "auth/operation-not-allowed" || failure.message.includes("auth/operation-not-allowed")) {
+  if (
+    failure.code === "auth/operation-not-allowed" ||
+    failure.message.includes("auth/operation-not-allowed")
+  ) {
     return "Anonymous auth disabled";
   }
   if (failure.code === "") return "Cloud sign-in failed";
