@@ -13,16 +13,6 @@ export interface SummonerIdentity {
   readonly profile_icon_id: number | null;
 }
 
-/** Answer of `sync_local_collection`: what the signed-in summoner owns. */
-export interface CollectionSnapshot {
-  readonly summoner: SummonerIdentity;
-  readonly owned_skin_ids: readonly number[];
-  /** Skin id in decimal → owned chroma ids. */
-  readonly owned_chroma_ids_by_skin_id: Readonly<Record<string, readonly number[]>>;
-  /** Champion key in decimal → mastery level. */
-  readonly champion_mastery_levels: Readonly<Record<string, number>>;
-}
-
 /** Answer of `lcu_status`: whether the League client runs and who is signed in. */
 export interface LcuStatus {
   readonly is_running: boolean;
