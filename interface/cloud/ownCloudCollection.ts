@@ -1,5 +1,6 @@
 import { accountIdentity } from "../shell/persistence/accountIdentity";
 import { selectActiveSummoner, selectClientIdentity } from "../shell/selectors";
+import { allCurrent, createLatestAnswer, type IsCurrent } from "../shell/latestAnswer";
 import type { AppStore } from "../shell/store";
 import { accountKeyOf } from "./model/accountKey";
 import { collectionFromCloud, ownedBy } from "./model/cloudCollection";
@@ -14,15 +15,13 @@ import type { CloudGateway } from "./cloudGateway";
 export function followOwnCloudCollection(
   store: AppStore,
   gateway: CloudGateway,
-  isCurrent: () => boolean,
+  isCurrent: IsCurrent,
 ): () => void {
   let watched = "";
+  // Each change of account or user starts a new request; older answers no longer count.
+  const latest = createLatestAnswer();
 
-  async function load(identity: string, uid: string) {
-    const still = () =>
-      isCurrent() &&
-      selectClientIdentity(store.getState()) === identity &&
-      store.getState().cloudUser?.uid === uid;
+  async function load(identity: string, uid: string, still: IsCurrent) {
     const key = await accountKeyOf(identity);
     const account = await gateway.readDocument(`riotAccounts/${key}`);
     const collection =
@@ -59,7 +58,8 @@ export function followOwnCloudCollection(
     const key = `${uid}:${identity}`;
     if (key === watched) return;
     watched = key;
-    if (uid !== "" && identity !== "" && selectActiveSummoner(state)) void load(identity, uid);
+    const request = allCurrent(isCurrent, latest.begin());
+    if (uid !== "" && identity !== "" && selectActiveSummoner(state)) void load(identity, uid, request);
   }
 
   check();
