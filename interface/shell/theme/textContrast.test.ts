@@ -72,6 +72,12 @@ describe("text contrast", () => {
         if (ratio < 4.5) failures.push(`${token} on ${where}: ${ratio.toFixed(2)}`);
       }
     }
+    // Status texts on their own tinted backgrounds (the catalog banner, warnings, toasts).
+    for (const kind of ["danger", "warning", "success"]) {
+      const background = over(color(`--${kind}-bg`), page);
+      const ratio = contrast(over(color(`--${kind}-text`), background), background);
+      if (ratio < 4.5) failures.push(`--${kind}-text on --${kind}-bg: ${ratio.toFixed(2)}`);
+    }
     expect(failures).toEqual([]);
   });
 });
