@@ -20,7 +20,11 @@ export function themeSheet(): Map<string, Map<string, string>> {
 }
 
 /** Every token as the page sees it in one colour mode and accent theme. */
-export function resolvedTokens(sheet: Map<string, Map<string, string>>, mode: "dark" | "light", theme: string): Map<string, string> {
+export function resolvedTokens(
+  sheet: Map<string, Map<string, string>>,
+  mode: "dark" | "light",
+  theme: string,
+): Map<string, string> {
   const selectors = [":root"];
   if (mode === "light") selectors.push(':root[data-theme="light"]');
   if (theme !== "default") {
@@ -28,6 +32,7 @@ export function resolvedTokens(sheet: Map<string, Map<string, string>>, mode: "d
     if (mode === "light") selectors.push(`:root[data-theme="light"][data-accent-theme="${theme}"]`);
   }
   const tokens = new Map<string, string>();
-  for (const selector of selectors) for (const [name, value] of sheet.get(selector) ?? []) tokens.set(name, value);
+  for (const selector of selectors)
+    for (const [name, value] of sheet.get(selector) ?? []) tokens.set(name, value);
   return tokens;
 }

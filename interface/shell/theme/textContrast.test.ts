@@ -37,7 +37,9 @@ function contrast(a: Rgba, b: Rgba): number {
 }
 
 const sheet = themeSheet();
-const cases = ACCENT_THEMES.flatMap(({ value }) => (["dark", "light"] as const).map((mode) => [value, mode] as const));
+const cases = ACCENT_THEMES.flatMap(({ value }) =>
+  (["dark", "light"] as const).map((mode) => [value, mode] as const),
+);
 
 // Text tokens used for reading text (labels, footer, tabs), on every surface the page paints
 // under them: the page, its glowing corners, the header and panels. The strong accent is text
