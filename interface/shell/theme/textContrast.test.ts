@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import { readAssetText } from "../testing/readAssetText.mjs";
 import { resolvedTokens, themeSheet } from "../testing/themeSheet";
 import { ACCENT_THEMES } from "./accentThemes";
 
@@ -81,5 +82,22 @@ describe("text contrast", () => {
       if (ratio < 4.5) failures.push(`--${kind}-text on --${kind}-bg: ${ratio.toFixed(2)}`);
     }
     expect(failures).toEqual([]);
+  });
+});
+
+describe("logo contrast", () => {
+  const logoColors = (file: string) =>
+    [...readAssetText(file).matchAll(/stop-color="(#[0-9a-f]{6})"/gi)].map((match) =>
+      parseColor(match[1] ?? ""),
+    );
+
+  // The wordmark is read like text, so it gets the text ratio in every colour of its gradient.
+  it.each(cases)("%s in %s mode: the logo stands out from the header", (theme, mode) => {
+    const tokens = resolvedTokens(sheet, mode, theme);
+    const color = (name: string) => parseColor(tokens.get(name) ?? "");
+    const header = over(color("--surface"), color("--app-bg"));
+    const colors = logoColors(mode === "light" ? "logo-light.svg" : "logo.svg");
+    expect(colors.length).toBeGreaterThan(0);
+    for (const logo of colors) expect(contrast(logo, header)).toBeGreaterThanOrEqual(4.5);
   });
 });
