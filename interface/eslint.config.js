@@ -17,6 +17,7 @@ const shellPublic = [
   "selectors",
   "host",
   "hostCommands",
+  "hostCommandMap",
   "hostRecords",
   "deployment",
   "legalNotice",
@@ -24,6 +25,9 @@ const shellPublic = [
   "i18n",
   "persistence/keys",
   "persistence/storage",
+  // The account identity and the stored collection record, which the cloud exchanges.
+  "persistence/accountIdentity",
+  "persistence/accountState",
   "startup/launch",
   "testing/fixtures",
 ];

@@ -48,5 +48,8 @@ export default defineConfig({
     environment: "jsdom",
     include: ["**/*.test.{ts,tsx}"],
     exclude: ["node_modules/**", "dist/**"],
+    // A guard against hangs, not a speed check: jsdom tests on a loaded two-core machine can take
+    // several seconds each.
+    testTimeout: 30_000,
   },
 });

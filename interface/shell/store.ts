@@ -14,6 +14,9 @@
  */
 import { createStore, type StateCreator, type StoreApi } from "zustand/vanilla";
 import { createCatalogSlice, type CatalogSlice } from "../catalog/catalogSlice";
+import type { CloudGateway } from "../cloud/cloudGateway";
+import { cloudReset, createCloudSlice, type CloudSlice } from "../cloud/cloudSlice";
+import { defaultCloudGateway } from "../cloud/defaultGateway";
 import { loadStartupAccount, type AccountInUse } from "./persistence/accountRecords";
 import { persistChanges } from "./persistence/persistChanges";
 import { readPreferences, type Preferences } from "./persistence/preferences";
@@ -38,6 +41,7 @@ export type AppState = StatusSlice &
   ClientSlice &
   AccountSlice &
   CatalogSlice &
+  CloudSlice &
   ResetSlice;
 
 export type AppSlice<T> = StateCreator<AppState, [], [], T>;
@@ -55,7 +59,11 @@ export function readStoredState(): StoredState {
 }
 
 /** What each slice returns to in a full reset; the status message is set last. */
-const FULL_RESET_PARTS: ReadonlyArray<(state: AppState) => Partial<AppState>> = [accountReset, navigationReset];
+const FULL_RESET_PARTS: ReadonlyArray<(state: AppState) => Partial<AppState>> = [
+  accountReset,
+  navigationReset,
+  cloudReset,
+];
 
 const createResetSlice: AppSlice<ResetSlice> = (set, get) => ({
   fullReset: (message) => {
@@ -66,7 +74,11 @@ const createResetSlice: AppSlice<ResetSlice> = (set, get) => ({
   },
 });
 
-export function createAppStore(stored: StoredState): AppStore {
+/** The store; `cloud` gives the cloud gateway (the run's own unless a test gives another). */
+export function createAppStore(
+  stored: StoredState,
+  cloud: () => CloudGateway = defaultCloudGateway,
+): AppStore {
   const store = createStore<AppState>()((...a) => ({
     ...createStatusSlice(...a),
     ...createNavigationSlice(...a),
@@ -74,6 +86,7 @@ export function createAppStore(stored: StoredState): AppStore {
     ...createClientSlice(...a),
     ...createAccountSlice(stored.account)(...a),
     ...createCatalogSlice()(...a),
+    ...createCloudSlice(cloud)(...a),
     ...createResetSlice(...a),
   }));
   store.subscribe(persistChanges);
