@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { type ChipWords, buildChips, removeChip } from "./chips";
+import { type ChipTarget, type ChipWords, buildChips, removeChip } from "./chips";
 import { DEFAULT_FILTERS, DEFAULT_TOGGLES, filtersActive } from "./filterRecord";
 import { slotsWith } from "./testing/fixtureCatalog";
 
@@ -16,7 +16,7 @@ const WORDS: ChipWords = {
   withinReachSuffix: "within reach",
 };
 
-const everything = {
+const everything: ChipTarget = {
   filters: {
     ...DEFAULT_FILTERS,
     query: "star",
@@ -38,7 +38,7 @@ const everything = {
   slots: slotsWith({ 0: { masteryOverride: "3" }, 1: { lockLane: true }, 2: { requireFit: true } }),
 };
 
-const chipsOf = (state: typeof everything) =>
+const chipsOf = (state: ChipTarget) =>
   buildChips({
     ...state,
     words: WORDS,
@@ -90,7 +90,7 @@ describe("chips", () => {
     for (let guard = 0; guard < 30; guard += 1) {
       const chips = chipsOf(state);
       if (chips.length === 0) break;
-      const next = removeChip(state, chips[0]!.removal) as typeof everything;
+      const next = removeChip(state, chips[0]!.removal);
       const remaining = chipsOf(next).map((chip) => chip.key);
       // The removed chip is gone; every other chip is still there, except that turning
       // "Dravolinistic Only" off also takes "Within Reach" and the lane chips that need it.
