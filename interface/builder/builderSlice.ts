@@ -175,7 +175,8 @@ export const createBuilderSlice =
       assignPlayer: assign,
       playerFieldFocus: (slotId) => {
         const slot = selectSlot(get(), slotId);
-        if (!slot) return;
+        // A press inside a field already being edited keeps what was typed.
+        if (!slot || fieldsOf(slotId).player !== null) return;
         setFields(slotId, { ...fieldsOf(slotId), player: playerFieldFocus(selectPlayers(get()), slot).typing });
       },
       playerFieldChange: (slotId, text) => {

@@ -31,9 +31,22 @@ export function ownsSelection(player: Player, skin: SkinChromas, wanted: readonl
   return wanted.length === 0 || firstOwnedChroma(player, skin, wanted) !== null;
 }
 
+// Asked once per skin while filtering; a player's levels do not change while the player exists.
+const masteryDataKnown = new WeakMap<object, boolean>();
+
 function hasMasteryData(player: Player): boolean {
   const levels = player.championMasteryLevels;
-  return levels !== null && Object.keys(levels).length > 0;
+  if (levels === null) return false;
+  let known = masteryDataKnown.get(levels);
+  if (known === undefined) {
+    known = false;
+    for (const _key in levels) {
+      known = true;
+      break;
+    }
+    masteryDataKnown.set(levels, known);
+  }
+  return known;
 }
 
 /** The player's mastery level on the skin's champion; null when there is no mastery data. */
