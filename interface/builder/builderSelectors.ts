@@ -87,29 +87,38 @@ export interface BuilderWords extends ChipWords {
   readonly skins: string;
 }
 
-const wordsOf = lastResultMemo((catalog: Catalog | null, dictionary: ReturnType<typeof selectDictionary>): BuilderWords => {
-  const client = catalog?.clientText;
-  return {
-    search: client?.search ?? dictionary.filters.search,
-    champion: client?.champion ?? dictionary.filters.champion,
-    chroma: client?.chroma ?? dictionary.filters.chroma,
-    mastery: client?.mastery ?? dictionary.filters.masteryLevel,
-    skins: client?.skins ?? "Skins",
-    skinLine: dictionary.filters.skinLine,
-    skinRarity: dictionary.filters.skinRarity,
-    lore: dictionary.filters.lore,
-    role: dictionary.filters.role,
-    withinReach: dictionary.filters.withinReach,
-    withinReachSuffix: dictionary.builder.withinReachSuffix,
-  };
-});
+const wordsOf = lastResultMemo(
+  (catalog: Catalog | null, dictionary: ReturnType<typeof selectDictionary>): BuilderWords => {
+    const client = catalog?.clientText;
+    return {
+      search: client?.search ?? dictionary.filters.search,
+      champion: client?.champion ?? dictionary.filters.champion,
+      chroma: client?.chroma ?? dictionary.filters.chroma,
+      mastery: client?.mastery ?? dictionary.filters.masteryLevel,
+      skins: client?.skins ?? "Skins",
+      skinLine: dictionary.filters.skinLine,
+      skinRarity: dictionary.filters.skinRarity,
+      lore: dictionary.filters.lore,
+      role: dictionary.filters.role,
+      withinReach: dictionary.filters.withinReach,
+      withinReachSuffix: dictionary.builder.withinReachSuffix,
+    };
+  },
+);
 
 export function selectBuilderWords(state: AppState): BuilderWords {
   return wordsOf(state.catalog, selectDictionary(state));
 }
 
 const championOptionsOf = lastResultMemo(
-  (catalog: Catalog | null, compModel: CompOptionsSource | null, lore: LoreIndex | null, tags: readonly string[], lane: string, chosen: readonly string[]): FilterOption[] =>
+  (
+    catalog: Catalog | null,
+    compModel: CompOptionsSource | null,
+    lore: LoreIndex | null,
+    tags: readonly string[],
+    lane: string,
+    chosen: readonly string[],
+  ): FilterOption[] =>
     catalog
       ? championOptions({
           catalog,
@@ -120,11 +129,13 @@ const championOptionsOf = lastResultMemo(
         }).map((champion) => ({ value: champion.id, label: champion.name, withinReach: false }))
       : [],
 );
-const themeOptionsOf = lastResultMemo((catalog: Catalog | null, compModel: CompOptionsSource | null, suffix: string) =>
-  catalog ? themeOptions(catalog, compModel, suffix) : [],
+const themeOptionsOf = lastResultMemo(
+  (catalog: Catalog | null, compModel: CompOptionsSource | null, suffix: string) =>
+    catalog ? themeOptions(catalog, compModel, suffix) : [],
 );
-const chromaOptionsOf = lastResultMemo((catalog: Catalog | null, compModel: CompOptionsSource | null, suffix: string) =>
-  catalog ? chromaOptions(catalog, compModel, suffix) : [],
+const chromaOptionsOf = lastResultMemo(
+  (catalog: Catalog | null, compModel: CompOptionsSource | null, suffix: string) =>
+    catalog ? chromaOptions(catalog, compModel, suffix) : [],
 );
 const rarityOptionsOf = lastResultMemo((catalog: Catalog | null) => (catalog ? rarityOptions(catalog) : []));
 const loreOptionsOf = lastResultMemo(loreOptions);
@@ -136,7 +147,14 @@ export function selectFieldOptions(state: AppState, field: EntryField): readonly
   const compModel = selectCompModel(state);
   switch (field) {
     case "champion":
-      return championOptionsOf(catalog, compModel, selectLoreIndex(state), filters.selectedLoreTags, filters.lane, filters.selectedChampionIds);
+      return championOptionsOf(
+        catalog,
+        compModel,
+        selectLoreIndex(state),
+        filters.selectedLoreTags,
+        filters.lane,
+        filters.selectedChampionIds,
+      );
     case "theme":
       return themeOptionsOf(catalog, compModel, suffix);
     case "chroma":
@@ -199,7 +217,10 @@ export function selectChips(state: AppState): readonly Chip[] {
 }
 
 export function selectFiltersActive(state: AppState): boolean {
-  return filtersActive({ filters: state.filters, toggles: state.toggles, laneFit: state.preferences.laneFit }, state.slots);
+  return filtersActive(
+    { filters: state.filters, toggles: state.toggles, laneFit: state.preferences.laneFit },
+    state.slots,
+  );
 }
 
 /** Reset All is off when no filter is active and no slot holds a player, pick, override or lock. */

@@ -118,7 +118,12 @@ export function builderAccountSwitched(loaded: { readonly state: BuilderRecord }
 
 /** A sign-out empties the slots and saved comps in memory (the stored record stays). */
 export function builderReset(): Partial<AppState> {
-  return { ...freshBuilderView(), slots: emptySlots(), savedLoadouts: [] as SavedLoadout[], sharedCollections: [] };
+  return {
+    ...freshBuilderView(),
+    slots: emptySlots(),
+    savedLoadouts: [] as SavedLoadout[],
+    sharedCollections: [],
+  };
 }
 
 function withoutSlotFields(fields: Readonly<Record<string, SlotFieldTexts>>, slotId: string) {
@@ -177,7 +182,10 @@ export const createBuilderSlice =
         const slot = selectSlot(get(), slotId);
         // A press inside a field already being edited keeps what was typed.
         if (!slot || fieldsOf(slotId).player !== null) return;
-        setFields(slotId, { ...fieldsOf(slotId), player: playerFieldFocus(selectPlayers(get()), slot).typing });
+        setFields(slotId, {
+          ...fieldsOf(slotId),
+          player: playerFieldFocus(selectPlayers(get()), slot).typing,
+        });
       },
       playerFieldChange: (slotId, text) => {
         const result = playerFieldChange(selectPlayers(get()), text);
@@ -192,7 +200,10 @@ export const createBuilderSlice =
       championFieldPress: (slotId) => {
         const slot = selectSlot(get(), slotId);
         if (!slot) return;
-        setFields(slotId, { ...fieldsOf(slotId), champion: championFieldPress(fieldsOf(slotId).champion, slot.championLockId) });
+        setFields(slotId, {
+          ...fieldsOf(slotId),
+          champion: championFieldPress(fieldsOf(slotId).champion, slot.championLockId),
+        });
       },
       championFieldChange: (slotId, text) => {
         const result = championFieldChange(get().catalog?.champions ?? [], text);
@@ -231,21 +242,28 @@ export const createBuilderSlice =
       clearSelection: (slotId) => setSlots(slotOps.clearSelection(get().slots, slotId)),
       nextForm: (slotId) => {
         const slot = selectSlot(get(), slotId);
-        const skin = slot?.selectedSkinId != null ? get().catalog?.skinById.get(slot.selectedSkinId) : undefined;
+        const skin =
+          slot?.selectedSkinId != null ? get().catalog?.skinById.get(slot.selectedSkinId) : undefined;
         if (skin) setSlots(slotOps.nextForm(get().slots, slotId, skin));
       },
       toggleLock: (slotId, kind) =>
         setSlots(slotOps.toggleLock(get().slots, slotId, kind, get().toggles, get().preferences.laneFit)),
       setSlotMastery: (slotId, text) => setSlots(slotOps.setMasteryOverride(get().slots, slotId, text)),
-      setSlotMasteryMode: (slotId, mode) => setSlots(slotOps.setMasteryOverrideMode(get().slots, slotId, mode)),
-      moveSlot: (draggedId, targetId) => setSlots(slotOps.moveSlot(get().slots, draggedId, targetId, get().toggles)),
+      setSlotMasteryMode: (slotId, mode) =>
+        setSlots(slotOps.setMasteryOverrideMode(get().slots, slotId, mode)),
+      moveSlot: (draggedId, targetId) =>
+        setSlots(slotOps.moveSlot(get().slots, draggedId, targetId, get().toggles)),
       setDraggingSlot: (slotId) => set({ draggingSlotId: slotId }),
 
       setDravolinisticOnly: (on) => {
         const current = filterState();
         applyFilterState({
           ...current,
-          toggles: { ...current.toggles, dravolinisticOnly: on, withinReach: on ? current.toggles.withinReach : false },
+          toggles: {
+            ...current.toggles,
+            dravolinisticOnly: on,
+            withinReach: on ? current.toggles.withinReach : false,
+          },
         });
       },
       setWithinReach: (on) => {
@@ -257,9 +275,12 @@ export const createBuilderSlice =
         const current = filterState();
         applyFilterState({ ...current, toggles: { ...current.toggles, lockLanes: on } });
       },
-      setQuery: (text) => setFilters(get().filters.query === text ? get().filters : { ...get().filters, query: text }),
-      typeFilter: (field, text) => setFilters(typeInField(get().filters, field, text, selectFieldOptions(get(), field))),
-      enterFilter: (field, text) => setFilters(enterInField(get().filters, field, text, selectFieldOptions(get(), field))),
+      setQuery: (text) =>
+        setFilters(get().filters.query === text ? get().filters : { ...get().filters, query: text }),
+      typeFilter: (field, text) =>
+        setFilters(typeInField(get().filters, field, text, selectFieldOptions(get(), field))),
+      enterFilter: (field, text) =>
+        setFilters(enterInField(get().filters, field, text, selectFieldOptions(get(), field))),
       focusFilter: (field) => setFilters(focusField(get().filters, field)),
       setMastery: (text) => {
         const filters = get().filters;
@@ -268,19 +289,30 @@ export const createBuilderSlice =
       },
       setMasteryMode: (mode) => {
         const filters = get().filters;
-        set({ filters: { ...filters, masteryMode: mode, mastery: encodeMastery(masteryNumber(filters.mastery), mode) } });
+        set({
+          filters: {
+            ...filters,
+            masteryMode: mode,
+            mastery: encodeMastery(masteryNumber(filters.mastery), mode),
+          },
+        });
       },
       setLane: (lane) => setFilters(get().filters.lane === lane ? get().filters : { ...get().filters, lane }),
       setIncludeBase: (on) => {
         const filters = get().filters;
         if (filters.excludeBase === on) set({ filters: { ...filters, excludeBase: !on } });
       },
-      removeChip: (removal) => applyFilterState(removeChip({ ...filterState(), slots: get().slots }, removal)),
+      removeChip: (removal) =>
+        applyFilterState(removeChip({ ...filterState(), slots: get().slots }, removal)),
       resetFilters: () => {
         const current = filterState();
         applyFilterState({
           filters: DEFAULT_FILTERS,
-          toggles: { dravolinisticOnly: current.toggles.dravolinisticOnly, withinReach: false, lockLanes: true },
+          toggles: {
+            dravolinisticOnly: current.toggles.dravolinisticOnly,
+            withinReach: false,
+            lockLanes: true,
+          },
           laneFit: true,
           slots: slotOps.clearSlotFilters(get().slots),
         });
@@ -295,7 +327,8 @@ export const createBuilderSlice =
       openSkinDetails: (slotId) => set({ skinDetailsSlotId: slotId }),
       closeSkinDetails: () => set({ skinDetailsSlotId: null }),
 
-      setSharedCollections: (collections) => set({ sharedCollections: collections, sharedCollectionsLoaded: true }),
+      setSharedCollections: (collections) =>
+        set({ sharedCollections: collections, sharedCollectionsLoaded: true }),
       clearSelfSlots: () => setSlots(slotOps.clearSelfSlots(get().slots)),
     };
   };
@@ -305,7 +338,11 @@ export const createBuilderSlice =
  * and a new catalog may reveal two picks of one champion. The fix is applied after the change
  * that caused it has been delivered to every listener, so the stored record is written in order.
  */
-function followPlayersAndCatalog(api: { subscribe: (listener: (state: AppState, previous: AppState) => void) => () => void; getState: () => AppState; setState: (patch: Partial<AppState>) => void }) {
+function followPlayersAndCatalog(api: {
+  subscribe: (listener: (state: AppState, previous: AppState) => void) => () => void;
+  getState: () => AppState;
+  setState: (patch: Partial<AppState>) => void;
+}) {
   let scheduled = false;
   const reconcile = () => {
     scheduled = false;

@@ -8,7 +8,11 @@ export function lastResultMemo<Inputs extends readonly unknown[], Result>(
   let lastInputs: Inputs | null = null;
   let lastResult: Result;
   return (...inputs: Inputs) => {
-    if (lastInputs && lastInputs.length === inputs.length && lastInputs.every((input, index) => input === inputs[index])) {
+    if (
+      lastInputs &&
+      lastInputs.length === inputs.length &&
+      lastInputs.every((input, index) => input === inputs[index])
+    ) {
       return lastResult;
     }
     lastResult = compute(...inputs);

@@ -15,7 +15,12 @@
  */
 import { createStore, type StateCreator, type StoreApi } from "zustand/vanilla";
 import { builderRecordCodec, type BuilderRecord } from "../builder/accountRecordCodec";
-import { builderAccountSwitched, builderReset, createBuilderSlice, type BuilderSlice } from "../builder/builderSlice";
+import {
+  builderAccountSwitched,
+  builderReset,
+  createBuilderSlice,
+  type BuilderSlice,
+} from "../builder/builderSlice";
 import { createCatalogSlice, type CatalogSlice } from "../catalog/catalogSlice";
 import { loadAccountForSwitch, loadStartupAccount, type AccountInUse } from "./persistence/accountRecords";
 import { persistChanges } from "./persistence/persistChanges";
@@ -65,7 +70,11 @@ export function readStoredState(): StoredState {
 }
 
 /** What each slice returns to in a full reset; the status message is set last. */
-const FULL_RESET_PARTS: ReadonlyArray<(state: AppState) => Partial<AppState>> = [accountReset, navigationReset, builderReset];
+const FULL_RESET_PARTS: ReadonlyArray<(state: AppState) => Partial<AppState>> = [
+  accountReset,
+  navigationReset,
+  builderReset,
+];
 
 /** What each slice takes from the account switched to. */
 const ACCOUNT_SWITCH_PARTS: ReadonlyArray<(loaded: AccountInUse<BuilderRecord>) => Partial<AppState>> = [

@@ -5,7 +5,12 @@
 //   cd interface
 //   node node_modules/vite-node/vite-node.mjs builder/bench/builderModel.bench.mjs [mirror-folder]
 import { buildCatalog } from "../../catalog/buildCatalog.ts";
-import { FIXTURE_MIRROR, REAL_MIRROR, hasMirror, readMirrorSources } from "../../catalog/testing/mirrorFiles.mjs";
+import {
+  FIXTURE_MIRROR,
+  REAL_MIRROR,
+  hasMirror,
+  readMirrorSources,
+} from "../../catalog/testing/mirrorFiles.mjs";
 import { candidateList } from "../model/candidateList.ts";
 import { buildChips } from "../model/chips.ts";
 import { DEFAULT_FILTERS, DEFAULT_TOGGLES } from "../model/filterRecord.ts";
@@ -34,7 +39,11 @@ function time(run) {
     samples.push(performance.now() - start);
   }
   const sorted = [...samples].sort((a, b) => a - b);
-  return { median: median(samples), p95: sorted[Math.floor(sorted.length * 0.95)], max: sorted[sorted.length - 1] };
+  return {
+    median: median(samples),
+    p95: sorted[Math.floor(sorted.length * 0.95)],
+    max: sorted[sorted.length - 1],
+  };
 }
 
 // A player owning 600 skins spread over the catalog (every n-th non-base skin), with chromas
@@ -43,17 +52,32 @@ const nonBase = catalog.skins.filter((skin) => skin.num !== 0);
 const step = nonBase.length / 600;
 const owned = Array.from({ length: 600 }, (_, index) => nonBase[Math.floor(index * step)].id);
 const chromaMap = Object.fromEntries(
-  owned.map((id) => [String(id), catalog.skinById.get(id).chromas.slice(0, 2).map((chroma) => chroma.id)]),
+  owned.map((id) => [
+    String(id),
+    catalog.skinById
+      .get(id)
+      .chromas.slice(0, 2)
+      .map((chroma) => chroma.id),
+  ]),
 );
-const mastery = Object.fromEntries(catalog.champions.map((champion, index) => [String(champion.key), index % 8]));
+const mastery = Object.fromEntries(
+  catalog.champions.map((champion, index) => [String(champion.key), index % 8]),
+);
 const [player600] = buildPlayers(
-  { displayName: "Bench", ownedSkinIds: owned, ownedChromaIdsBySkinId: chromaMap, championMasteryLevels: mastery },
+  {
+    displayName: "Bench",
+    ownedSkinIds: owned,
+    ownedChromaIdsBySkinId: chromaMap,
+    championMasteryLevels: mastery,
+  },
   [],
 );
 
 const slots = emptySlots().map((slot, index) => (index === 2 ? { ...slot, sourceId: "self" } : slot));
 const popularTheme = [...catalog.themes].sort(
-  (a, b) => catalog.skins.filter((s) => s.themes.includes(b)).length - catalog.skins.filter((s) => s.themes.includes(a)).length,
+  (a, b) =>
+    catalog.skins.filter((s) => s.themes.includes(b)).length -
+    catalog.skins.filter((s) => s.themes.includes(a)).length,
 )[0];
 const FILTERED = {
   ...DEFAULT_FILTERS,
@@ -66,7 +90,16 @@ const FILTERED = {
 const NARROW = { ...DEFAULT_FILTERS, selectedThemes: [popularTheme], selectedChromas: [catalog.chromas[0]] };
 
 const listFor = (player, filters) => () =>
-  candidateList({ catalog, slots, slotId: "slot-3", player, filters, laneFit: true, loreIndex: null, verdict: null });
+  candidateList({
+    catalog,
+    slots,
+    slotId: "slot-3",
+    player,
+    filters,
+    laneFit: true,
+    loreIndex: null,
+    verdict: null,
+  });
 
 const figures = [
   ["candidate list, All Skins, no filters", listFor(ALL_PLAYER, DEFAULT_FILTERS)],
@@ -77,7 +110,13 @@ const figures = [
   [
     "option lists (champion, skin line, rarity, chroma)",
     () => {
-      championOptions({ catalog, compModel: null, loreChampions: null, lane: "MIDDLE", selectedChampionIds: [] });
+      championOptions({
+        catalog,
+        compModel: null,
+        loreChampions: null,
+        lane: "MIDDLE",
+        selectedChampionIds: [],
+      });
       themeOptions(catalog, null, "within reach");
       rarityOptions(catalog);
       chromaOptions(catalog, null, "within reach");
@@ -87,11 +126,29 @@ const figures = [
     "chips (every kind active)",
     () =>
       buildChips({
-        filters: { ...FILTERED, championText: "ah", rarityText: "x", loreText: "y", chromaText: "z", excludeBase: false },
+        filters: {
+          ...FILTERED,
+          championText: "ah",
+          rarityText: "x",
+          loreText: "y",
+          chromaText: "z",
+          excludeBase: false,
+        },
         toggles: { ...DEFAULT_TOGGLES, withinReach: true, lockLanes: false },
         laneFit: false,
         slots: slots.map((slot) => ({ ...slot, masteryOverride: "2", requireFit: true })),
-        words: { search: "Search", champion: "Champion", chroma: "Chroma", mastery: "Mastery", skinLine: "Skin Line", skinRarity: "Skin Rarity", lore: "Lore", role: "Role", withinReach: "Within Reach", withinReachSuffix: "within reach" },
+        words: {
+          search: "Search",
+          champion: "Champion",
+          chroma: "Chroma",
+          mastery: "Mastery",
+          skinLine: "Skin Line",
+          skinRarity: "Skin Rarity",
+          lore: "Lore",
+          role: "Role",
+          withinReach: "Within Reach",
+          withinReachSuffix: "within reach",
+        },
         championName: (id) => catalog.championById.get(id)?.name ?? id,
         loreLabel: (id) => id,
         compModel: null,
@@ -100,9 +157,13 @@ const figures = [
 ];
 
 console.log(`Mirror: ${root}`);
-console.log(`Catalog: ${catalog.champions.length} champions, ${catalog.skins.length} skins; 600-skin player; ${RUNS} runs each`);
+console.log(
+  `Catalog: ${catalog.champions.length} champions, ${catalog.skins.length} skins; 600-skin player; ${RUNS} runs each`,
+);
 for (const [name, run] of figures) {
   const figure = time(run);
   const size = name.startsWith("candidate") ? ` (${run().candidates.length} shown)` : "";
-  console.log(`${name}: median ${figure.median.toFixed(3)} ms, p95 ${figure.p95.toFixed(3)} ms, max ${figure.max.toFixed(3)} ms${size}`);
+  console.log(
+    `${name}: median ${figure.median.toFixed(3)} ms, p95 ${figure.p95.toFixed(3)} ms, max ${figure.max.toFixed(3)} ms${size}`,
+  );
 }

@@ -23,7 +23,16 @@ const lore: LoreIndex = {
   ]),
 };
 
-function list(options: { filters?: Partial<FilterRecord>; slots?: SlotRecord[]; slotId?: string; who?: typeof owner; laneFit?: boolean; verdict?: CandidateInput["verdict"] } = {}) {
+function list(
+  options: {
+    filters?: Partial<FilterRecord>;
+    slots?: SlotRecord[];
+    slotId?: string;
+    who?: typeof owner;
+    laneFit?: boolean;
+    verdict?: CandidateInput["verdict"];
+  } = {},
+) {
   return candidateList({
     catalog,
     slots: options.slots ?? slotsWith({}),
@@ -41,7 +50,11 @@ describe("candidate list", () => {
   it("without a verdict: exactly the owned non-base skins, in catalog order, none within reach", () => {
     const result = list();
     expect(ids(result)).toEqual([103001, 103015, 103028, 1031, 222038, 222004, 99006, 21060, 147001]);
-    expect(result.candidates.every((candidate) => !candidate.withinReachNeeded && candidate.withinReachAcquisitionLabel === "")).toBe(true);
+    expect(
+      result.candidates.every(
+        (candidate) => !candidate.withinReachNeeded && candidate.withinReachAcquisitionLabel === "",
+      ),
+    ).toBe(true);
     expect(result.unfilteredCount).toBe(9);
   });
 
@@ -50,17 +63,47 @@ describe("candidate list", () => {
   });
 
   it.each([
-    ["a champion lock beats chosen champions and typed text", { 2: { championLockId: "Jinx" } }, { selectedChampionIds: ["Ahri"], championText: "lux" }, [222038, 222004]],
+    [
+      "a champion lock beats chosen champions and typed text",
+      { 2: { championLockId: "Jinx" } },
+      { selectedChampionIds: ["Ahri"], championText: "lux" },
+      [222038, 222004],
+    ],
     ["chosen champions", {}, { selectedChampionIds: ["Ahri", "Lux"] }, [103001, 103015, 103028, 99006]],
-    ["typed champion text narrows by substring, any case", {}, { championText: " AHR " }, [103001, 103015, 103028]],
-    ["a champion picked in another slot never shows", { 0: { sourceId: "all", selectedSkinId: 103015 } }, {}, [1031, 222038, 222004, 99006, 21060, 147001]],
+    [
+      "typed champion text narrows by substring, any case",
+      {},
+      { championText: " AHR " },
+      [103001, 103015, 103028],
+    ],
+    [
+      "a champion picked in another slot never shows",
+      { 0: { sourceId: "all", selectedSkinId: 103015 } },
+      {},
+      [1031, 222038, 222004, 99006, 21060, 147001],
+    ],
     ["chosen skin lines", {}, { selectedThemes: ["Star Guardian"] }, [222004, 99006]],
-    ["chosen rarities (with Lane Fit off)", {}, { selectedRarities: ["kLegendary", "kUltimate"] }, [222004, 147001]],
+    [
+      "chosen rarities (with Lane Fit off)",
+      {},
+      { selectedRarities: ["kLegendary", "kUltimate"] },
+      [222004, 147001],
+    ],
     ["chosen chromas need an owned one on the skin", {}, { selectedChromas: ["Ruby"] }, [103028, 222038]],
-    ["the slot's mastery filter", { 2: { masteryOverride: "5plus" } }, { mastery: "0" }, [103001, 103015, 103028]],
+    [
+      "the slot's mastery filter",
+      { 2: { masteryOverride: "5plus" } },
+      { mastery: "0" },
+      [103001, 103015, 103028],
+    ],
     ["the Mastery Level filter when the slot has no override", {}, { mastery: "3" }, [222038, 222004]],
     ["the Role filter", {}, { lane: "SUPPORT" as const }, [99006, 147001]],
-    ["a search for a lore label finds the tagged champions' skins", {}, { query: "piltover" }, [222038, 222004, 99006]],
+    [
+      "a search for a lore label finds the tagged champions' skins",
+      {},
+      { query: "piltover" },
+      [222038, 222004, 99006],
+    ],
     ["a search matches skin lines and chromas too", {}, { query: "ruby" }, [103028, 1031, 222038, 21060]],
   ])("%s", (_name, slotChanges, filters, expected) => {
     expect(ids(list({ slots: slotsWith(slotChanges), filters, laneFit: false }))).toEqual(expected);
@@ -71,9 +114,13 @@ describe("candidate list", () => {
     expect(ids(list({ filters, slotId: "slot-4" }))).toEqual([222038, 222004]);
     expect(ids(list({ filters, slotId: "slot-3" }))).toEqual([99006]);
     expect(ids(list({ filters, slotId: "slot-3", laneFit: false }))).toEqual([222038, 222004, 99006]);
-    expect(ids(list({ filters: { ...filters, selectedThemes: ["Star Guardian"] }, slotId: "slot-3" }))).toEqual([222004, 99006]);
+    expect(
+      ids(list({ filters: { ...filters, selectedThemes: ["Star Guardian"] }, slotId: "slot-3" })),
+    ).toEqual([222004, 99006]);
     // Lane Fit off, but the slot itself requires fit.
-    expect(ids(list({ filters, slotId: "slot-3", laneFit: false, slots: slotsWith({ 2: { requireFit: true } }) }))).toEqual([99006]);
+    expect(
+      ids(list({ filters, slotId: "slot-3", laneFit: false, slots: slotsWith({ 2: { requireFit: true } }) })),
+    ).toEqual([99006]);
   });
 
   it("the verdict hides skins and marks acquisitions; the count leaves it aside", () => {
@@ -99,7 +146,9 @@ describe("candidate list", () => {
       filters: { selectedChromas: ["Catseye", "Ruby"] },
       verdict: () => ({ mayShow: true, needsAcquisition: true }),
     });
-    const labels = Object.fromEntries(result.candidates.map((candidate) => [candidate.skin.id, candidate.withinReachAcquisitionLabel]));
+    const labels = Object.fromEntries(
+      result.candidates.map((candidate) => [candidate.skin.id, candidate.withinReachAcquisitionLabel]),
+    );
     expect(labels[103028]).toBe("K/DA ALL OUT Ahri (Ruby)");
     expect(result.unfilteredCount).toBe(0);
   });

@@ -78,7 +78,9 @@ export function candidateList(input: CandidateInput): CandidateList {
 
   // 1. What narrows.
   const query = filters.query.trim().toLowerCase();
-  const championSet = new Set(slot.championLockId !== null ? [slot.championLockId] : filters.selectedChampionIds);
+  const championSet = new Set(
+    slot.championLockId !== null ? [slot.championLockId] : filters.selectedChampionIds,
+  );
   const championText = slot.championLockId !== null ? "" : filters.championText.trim().toLowerCase();
   const masteryFilter = slotMasteryFilter(slot, filters);
   const pickedElsewhere = championsPickedElsewhere(input);
@@ -93,7 +95,9 @@ export function candidateList(input: CandidateInput): CandidateList {
     (lore !== null || rarities !== null) && themes === null && chromas.length === 0 && masteryFilter === "";
   // 3. ... and then each slot keeps to champions of its own lane.
   const ownLane: Lane | null =
-    narrowedOnly && roleLane === null && (input.laneFit || slot.requireFit) ? (LANES[position] ?? null) : null;
+    narrowedOnly && roleLane === null && (input.laneFit || slot.requireFit)
+      ? (LANES[position] ?? null)
+      : null;
 
   const candidates: Candidate[] = [];
   let unfilteredCount = 0;
@@ -101,7 +105,11 @@ export function candidateList(input: CandidateInput): CandidateList {
     // Filters that do not depend on the verdict first: they drop most skins cheaply.
     if (filters.excludeBase && isBaseSkin(skin)) continue;
     if (pickedElsewhere.has(skin.championId)) continue;
-    if (championSet.size > 0 ? !championSet.has(skin.championId) : championText !== "" && !skin.championName.toLowerCase().includes(championText)) {
+    if (
+      championSet.size > 0
+        ? !championSet.has(skin.championId)
+        : championText !== "" && !skin.championName.toLowerCase().includes(championText)
+    ) {
       continue;
     }
     if (themes && !skin.themes.some((theme) => themes.has(theme))) continue;
@@ -131,6 +139,9 @@ export function candidateList(input: CandidateInput): CandidateList {
 }
 
 /** The chosen chroma a picker card names: the first chosen one that is a common chroma of the skin. */
-export function captionChroma(skin: Pick<SkinRecord, "commonChromas">, chosenChromas: readonly string[]): string | null {
+export function captionChroma(
+  skin: Pick<SkinRecord, "commonChromas">,
+  chosenChromas: readonly string[],
+): string | null {
   return chosenChromas.find((name) => skin.commonChromas.includes(name)) ?? null;
 }

@@ -18,7 +18,11 @@ describe("champion lock field", () => {
 
   it.each([
     ["a partial name keeps the lock", "jin", { typing: "jin", reopened: false }],
-    ["an exact name (any case) locks", "MISS FORTUNE", { typing: "MISS FORTUNE", reopened: false, lock: "MissFortune" }],
+    [
+      "an exact name (any case) locks",
+      "MISS FORTUNE",
+      { typing: "MISS FORTUNE", reopened: false, lock: "MissFortune" },
+    ],
     ["none lifts the lock", "None", { typing: "None", reopened: false, lock: null }],
     ["empty text lifts the lock", "", { typing: "", reopened: false, lock: null }],
   ])("change: %s", (_name, text, expected) => {

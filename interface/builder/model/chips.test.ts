@@ -44,7 +44,13 @@ const chipsOf = (state: ChipTarget) =>
     words: WORDS,
     championName: (id) => ({ Jinx: "Jinx" })[id] ?? id,
     loreLabel: (id) => ({ void: "The Void" })[id] ?? id,
-    compModel: { themes: new Set(["K/DA"]), withinReachThemes: new Set(["Arcade"]), chromas: new Set(["Ruby"]), withinReachChromas: new Set(), championIds: new Set() },
+    compModel: {
+      themes: new Set(["K/DA"]),
+      withinReachThemes: new Set(["Arcade"]),
+      chromas: new Set(["Ruby"]),
+      withinReachChromas: new Set(),
+      championIds: new Set(),
+    },
   });
 
 describe("chips", () => {
@@ -74,14 +80,23 @@ describe("chips", () => {
   });
 
   it("Lane Fit shows while on; an exact mastery level reads without +", () => {
-    const labels = chipsOf({ ...everything, laneFit: true, filters: { ...everything.filters, mastery: "0" } }).map((chip) => chip.label);
+    const labels = chipsOf({
+      ...everything,
+      laneFit: true,
+      filters: { ...everything.filters, mastery: "0" },
+    }).map((chip) => chip.label);
     expect(labels.slice(0, 2)).toEqual(["Dravolinistic Only", "Lane Fit"]);
     expect(labels).toContain("Mastery: Level 0");
     expect(labels).not.toContain("Lane Fit Off");
   });
 
   it("no chips with nothing active; Lane Locks only while per-slot lane locks exist", () => {
-    const idle = { filters: DEFAULT_FILTERS, toggles: { ...DEFAULT_TOGGLES, dravolinisticOnly: false }, laneFit: true, slots: slotsWith({ 1: { lockLane: true } }) };
+    const idle = {
+      filters: DEFAULT_FILTERS,
+      toggles: { ...DEFAULT_TOGGLES, dravolinisticOnly: false },
+      laneFit: true,
+      slots: slotsWith({ 1: { lockLane: true } }),
+    };
     expect(chipsOf(idle)).toEqual([]);
   });
 
@@ -95,7 +110,8 @@ describe("chips", () => {
       // The removed chip is gone; every other chip is still there, except that turning
       // "Dravolinistic Only" off also takes "Within Reach" and the lane chips that need it.
       expect(remaining).not.toContain(chips[0]!.key);
-      if (chips[0]!.key !== "dravolinistic") expect(remaining).toEqual(chips.slice(1).map((chip) => chip.key));
+      if (chips[0]!.key !== "dravolinistic")
+        expect(remaining).toEqual(chips.slice(1).map((chip) => chip.key));
       state = next;
     }
     expect(filtersActive(state, state.slots)).toBe(false);

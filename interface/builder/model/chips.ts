@@ -5,7 +5,12 @@ import type { FilterState } from "./filterRecord";
 import { DEFAULT_FILTERS, isLaneLocked } from "./filterRecord";
 import { withinReachLabel } from "./filterOptions";
 import { masteryModeOf, masteryNumber } from "./masteryFilter";
-import { clearFitRequirements, clearLaneLocks, clearMasteryOverrides, dropUnavailableLocks } from "./slotOperations";
+import {
+  clearFitRequirements,
+  clearLaneLocks,
+  clearMasteryOverrides,
+  dropUnavailableLocks,
+} from "./slotOperations";
 import type { SlotRecord } from "./slotRecord";
 import { type EntryField, removeEntry } from "./typedEntries";
 
@@ -71,10 +76,17 @@ export function buildChips(input: ChipInput): Chip[] {
   if (toggles.dravolinisticOnly && laneFit) add("lane-fit", "Lane Fit", { kind: "laneFit" });
   if (filters.query !== "") add("query", `${words.search}: ${filters.query}`, { kind: "query" });
   if (filters.championText !== "") {
-    add("champion-text", `${words.champion}: ${filters.championText}`, { kind: "typedText", field: "champion" });
+    add("champion-text", `${words.champion}: ${filters.championText}`, {
+      kind: "typedText",
+      field: "champion",
+    });
   }
   for (const id of filters.selectedChampionIds) {
-    add(`champion:${id}`, `${words.champion}: ${input.championName(id)}`, { kind: "entry", field: "champion", value: id });
+    add(`champion:${id}`, `${words.champion}: ${input.championName(id)}`, {
+      kind: "entry",
+      field: "champion",
+      value: id,
+    });
   }
   for (const theme of filters.selectedThemes) {
     const shown = onlyWithinReach(theme, compModel?.themes, compModel?.withinReachThemes)
@@ -86,11 +98,20 @@ export function buildChips(input: ChipInput): Chip[] {
     add("rarity-text", `${words.skinRarity}: ${filters.rarityText}`, { kind: "typedText", field: "rarity" });
   }
   for (const code of filters.selectedRarities) {
-    add(`rarity:${code}`, `${words.skinRarity}: ${rarityLabel(code)}`, { kind: "entry", field: "rarity", value: code });
+    add(`rarity:${code}`, `${words.skinRarity}: ${rarityLabel(code)}`, {
+      kind: "entry",
+      field: "rarity",
+      value: code,
+    });
   }
-  if (filters.loreText !== "") add("lore-text", `${words.lore}: ${filters.loreText}`, { kind: "typedText", field: "lore" });
+  if (filters.loreText !== "")
+    add("lore-text", `${words.lore}: ${filters.loreText}`, { kind: "typedText", field: "lore" });
   for (const tag of filters.selectedLoreTags) {
-    add(`lore:${tag}`, `${words.lore}: ${input.loreLabel(tag)}`, { kind: "entry", field: "lore", value: tag });
+    add(`lore:${tag}`, `${words.lore}: ${input.loreLabel(tag)}`, {
+      kind: "entry",
+      field: "lore",
+      value: tag,
+    });
   }
   if (filters.chromaText !== "") {
     add("chroma-text", `${words.chroma}: ${filters.chromaText}`, { kind: "typedText", field: "chroma" });
@@ -107,9 +128,11 @@ export function buildChips(input: ChipInput): Chip[] {
   if (slots.some((slot) => typeof slot.masteryOverride === "string")) {
     add("mastery-overrides", `${words.mastery} Overrides`, { kind: "masteryOverrides" });
   }
-  if (slots.some((slot) => isLaneLocked(slot, toggles))) add("lane-locks", "Lane Locks", { kind: "laneLocks" });
+  if (slots.some((slot) => isLaneLocked(slot, toggles)))
+    add("lane-locks", "Lane Locks", { kind: "laneLocks" });
   if (toggles.dravolinisticOnly && !laneFit) add("lane-fit-off", "Lane Fit Off", { kind: "laneFitOff" });
-  if (slots.some((slot) => slot.requireFit)) add("fit-overrides", "Require Fit Overrides", { kind: "fitOverrides" });
+  if (slots.some((slot) => slot.requireFit))
+    add("fit-overrides", "Require Fit Overrides", { kind: "fitOverrides" });
   if (toggles.withinReach) add("within-reach", words.withinReach, { kind: "withinReach" });
   return chips;
 }

@@ -31,7 +31,10 @@ export interface ChampionOptionsInput {
 /** The champions the Champion field offers, by name. */
 export function championOptions(input: ChampionOptionsInput): ChampionRecord[] {
   const { catalog, compModel, loreChampions, lane, selectedChampionIds } = input;
-  const laneChampions = lane !== "" && catalog.championIdsByLane[lane].length > 0 ? new Set(catalog.championIdsByLane[lane]) : null;
+  const laneChampions =
+    lane !== "" && catalog.championIdsByLane[lane].length > 0
+      ? new Set(catalog.championIdsByLane[lane])
+      : null;
   const chosen = new Set(selectedChampionIds);
   return catalog.champions.filter(
     (champion) =>
@@ -51,18 +54,27 @@ function groupedOptions(
   const options: FilterOption[] = [];
   for (const value of all) {
     if (!feasible || feasible.has(value)) options.push({ value, label: value, withinReach: false });
-    else if (withinReach?.has(value)) options.push({ value, label: withinReachLabel(value, suffix), withinReach: true });
+    else if (withinReach?.has(value))
+      options.push({ value, label: withinReachLabel(value, suffix), withinReach: true });
   }
   return options;
 }
 
 /** Every skin line, or with a comp model those the comp can still complete (or nearly). */
-export function themeOptions(catalog: Pick<Catalog, "themes">, compModel: CompOptionsSource | null, suffix: string): FilterOption[] {
+export function themeOptions(
+  catalog: Pick<Catalog, "themes">,
+  compModel: CompOptionsSource | null,
+  suffix: string,
+): FilterOption[] {
   return groupedOptions(catalog.themes, compModel?.themes, compModel?.withinReachThemes, suffix);
 }
 
 /** Every common chroma, or with a comp model those the comp can still complete (or nearly). */
-export function chromaOptions(catalog: Pick<Catalog, "chromas">, compModel: CompOptionsSource | null, suffix: string): FilterOption[] {
+export function chromaOptions(
+  catalog: Pick<Catalog, "chromas">,
+  compModel: CompOptionsSource | null,
+  suffix: string,
+): FilterOption[] {
   return groupedOptions(catalog.chromas, compModel?.chromas, compModel?.withinReachChromas, suffix);
 }
 

@@ -48,7 +48,11 @@ export interface BuilderToggles {
   readonly lockLanes: boolean;
 }
 
-export const DEFAULT_TOGGLES: BuilderToggles = { dravolinisticOnly: true, withinReach: false, lockLanes: true };
+export const DEFAULT_TOGGLES: BuilderToggles = {
+  dravolinisticOnly: true,
+  withinReach: false,
+  lockLanes: true,
+};
 
 /** Everything the filter bar decides, with the stored "Lane Fit". */
 export interface FilterState {
@@ -72,7 +76,10 @@ export function isLaneLocked(slot: Pick<SlotRecord, "lockLane">, toggles: Builde
 }
 
 /** The slot's own mastery filter when it has one, else the Mastery Level filter. */
-export function slotMasteryFilter(slot: Pick<SlotRecord, "masteryOverride">, filters: Pick<FilterRecord, "mastery">): string {
+export function slotMasteryFilter(
+  slot: Pick<SlotRecord, "masteryOverride">,
+  filters: Pick<FilterRecord, "mastery">,
+): string {
   return typeof slot.masteryOverride === "string" ? slot.masteryOverride : filters.mastery;
 }
 

@@ -35,12 +35,23 @@ describe("a level passes a filter", () => {
 describe("per-slot override", () => {
   it("typed text is read in the slot's remembered mode, else its override's mode, else plus", () => {
     const slots = slotsWith({ 0: { masteryOverrideMode: "exact" }, 1: { masteryOverride: "4" } });
-    const typed = ["slot-1", "slot-2", "slot-3"].reduce((next, id) => setMasteryOverride(next, id, "12a34"), slots as readonly typeof slots[number][]);
-    expect(typed.map((slot) => slot.masteryOverride)).toEqual(["123", "123", "123plus", undefined, undefined]);
+    const typed = ["slot-1", "slot-2", "slot-3"].reduce(
+      (next, id) => setMasteryOverride(next, id, "12a34"),
+      slots as readonly (typeof slots)[number][],
+    );
+    expect(typed.map((slot) => slot.masteryOverride)).toEqual([
+      "123",
+      "123",
+      "123plus",
+      undefined,
+      undefined,
+    ]);
   });
 
   it("text without digits removes the override; switching mode re-encodes the number", () => {
-    let slots: ReturnType<typeof slotsWith> | readonly ReturnType<typeof slotsWith>[number][] = slotsWith({ 0: { masteryOverride: "7plus" } });
+    let slots: ReturnType<typeof slotsWith> | readonly ReturnType<typeof slotsWith>[number][] = slotsWith({
+      0: { masteryOverride: "7plus" },
+    });
     slots = setMasteryOverrideMode(slots, "slot-1", "exact");
     expect(slots[0]).toMatchObject({ masteryOverride: "7", masteryOverrideMode: "exact" });
     slots = setMasteryOverride(slots, "slot-1", "x");

@@ -1,5 +1,12 @@
 import { describe, expect, it } from "vitest";
-import { firstOwnedChroma, masteryLevel, masteryPasses, ownsChroma, ownsSelection, ownsSkin } from "./ownership";
+import {
+  firstOwnedChroma,
+  masteryLevel,
+  masteryPasses,
+  ownsChroma,
+  ownsSelection,
+  ownsSkin,
+} from "./ownership";
 import { ALL_PLAYER, buildPlayers, collectionPlayersByName } from "./players";
 import { player, skin } from "./testing/fixtureCatalog";
 
@@ -43,7 +50,11 @@ describe("per-player rules", () => {
     ["no chroma map owns nothing", ownsChroma(noChromaMap, KDA_AHRI, "Ruby"), false],
     ["chromas of another skin do not count", ownsChroma(owner, skin(1031), "Ruby"), false],
     ["selection without wanted chromas", ownsSelection(noChromaMap, KDA_AHRI, []), true],
-    ["selection with an owned chroma among the wanted", ownsSelection(owner, KDA_AHRI, ["Catseye", "Ruby"]), true],
+    [
+      "selection with an owned chroma among the wanted",
+      ownsSelection(owner, KDA_AHRI, ["Catseye", "Ruby"]),
+      true,
+    ],
     ["selection without an owned wanted chroma", ownsSelection(noChromaMap, KDA_AHRI, ["Ruby"]), false],
   ])("%s", (_name, actual, expected) => {
     expect(actual).toBe(expected);

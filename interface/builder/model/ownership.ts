@@ -9,7 +9,11 @@ export function ownsSkin(player: Player, skin: Pick<SkinRecord, "id">): boolean 
 }
 
 /** Whether the player owns a common chroma of the skin by name; no name asks for nothing. */
-export function ownsChroma(player: Player, skin: SkinChromas, chromaName: string | null | undefined): boolean {
+export function ownsChroma(
+  player: Player,
+  skin: SkinChromas,
+  chromaName: string | null | undefined,
+): boolean {
   if (!chromaName) return true;
   if (!skin.commonChromas.includes(chromaName)) return false;
   if (player.ownedSkinIds === null) return true;
@@ -21,7 +25,11 @@ export function ownsChroma(player: Player, skin: SkinChromas, chromaName: string
 }
 
 /** The first of the wanted names, in their order, that the player owns on the skin. */
-export function firstOwnedChroma(player: Player, skin: SkinChromas, wanted: readonly string[]): string | null {
+export function firstOwnedChroma(
+  player: Player,
+  skin: SkinChromas,
+  wanted: readonly string[],
+): string | null {
   return wanted.find((name) => skin.commonChromas.includes(name) && ownsChroma(player, skin, name)) ?? null;
 }
 
@@ -57,7 +65,11 @@ export function masteryLevel(player: Player, skin: Pick<SkinRecord, "championKey
 }
 
 /** Whether the player's mastery passes a filter; players without mastery data always pass. */
-export function masteryPasses(player: Player, skin: Pick<SkinRecord, "championKey">, filter: string): boolean {
+export function masteryPasses(
+  player: Player,
+  skin: Pick<SkinRecord, "championKey">,
+  filter: string,
+): boolean {
   if (filter === "") return true;
   const level = masteryLevel(player, skin);
   return level === null || levelPasses(level, filter);

@@ -21,7 +21,11 @@ export interface Pairing {
 }
 
 /** The pairings of the slots that have a (resolved) player and a pick the catalog knows. */
-export function pairings(slots: readonly SlotRecord[], players: readonly Player[], catalog: Pick<Catalog, "skinById">): Pairing[] {
+export function pairings(
+  slots: readonly SlotRecord[],
+  players: readonly Player[],
+  catalog: Pick<Catalog, "skinById">,
+): Pairing[] {
   const result: Pairing[] = [];
   slots.forEach((slot, positionIndex) => {
     const player = slotPlayer(players, slot);

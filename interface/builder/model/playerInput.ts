@@ -1,4 +1,11 @@
-import { ALL_PLAYER_ID, ANY_COLLECTION_NAME, ANY_FRIEND_ID, type Player, anyFriendOffered, playerById } from "./players";
+import {
+  ALL_PLAYER_ID,
+  ANY_COLLECTION_NAME,
+  ANY_FRIEND_ID,
+  type Player,
+  anyFriendOffered,
+  playerById,
+} from "./players";
 import type { SlotRecord } from "./slotRecord";
 
 /*
@@ -32,7 +39,8 @@ export function playerLabel(players: readonly Player[], slot: Slot): string {
 export function resolvePlayerText(players: readonly Player[], text: string): string | undefined {
   const wanted = text.trim().toLowerCase();
   if (wanted === "none") return "";
-  if (wanted === ANY_COLLECTION_NAME.toLowerCase()) return anyFriendOffered(players) ? ANY_FRIEND_ID : undefined;
+  if (wanted === ANY_COLLECTION_NAME.toLowerCase())
+    return anyFriendOffered(players) ? ANY_FRIEND_ID : undefined;
   if (wanted === "all champions") return ALL_PLAYER_ID;
   return players.find((player) => player.displayName.toLowerCase() === wanted)?.id;
 }

@@ -29,7 +29,13 @@ export function skinDetails(
   const chromas = skin.commonChromas.filter((name) => ownsChroma(player, skin, name));
   const level = masteryLevel(player, skin);
   const others = catalog.skins
-    .filter((other) => other.championId === skin.championId && other.id !== skin.id && !isBaseSkin(other) && ownsSkin(player, other))
+    .filter(
+      (other) =>
+        other.championId === skin.championId &&
+        other.id !== skin.id &&
+        !isBaseSkin(other) &&
+        ownsSkin(player, other),
+    )
     .map((other) => other.displayName)
     .sort(compareText);
   return {

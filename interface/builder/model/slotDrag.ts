@@ -31,13 +31,17 @@ export function movedBeyondThreshold(press: Point, now: Point): boolean {
 export function dragTarget(boxes: readonly SlotBox[], pointer: Point): string | null {
   const draggable = boxes.filter((box) => box.draggable);
   const under = draggable.find(
-    (box) => pointer.x >= box.left && pointer.x <= box.right && pointer.y >= box.top && pointer.y <= box.bottom,
+    (box) =>
+      pointer.x >= box.left && pointer.x <= box.right && pointer.y >= box.top && pointer.y <= box.bottom,
   );
   if (under) return under.id;
   let nearest: SlotBox | null = null;
   let nearestDistance = Infinity;
   for (const box of draggable) {
-    const distance = Math.hypot((box.left + box.right) / 2 - pointer.x, (box.top + box.bottom) / 2 - pointer.y);
+    const distance = Math.hypot(
+      (box.left + box.right) / 2 - pointer.x,
+      (box.top + box.bottom) / 2 - pointer.y,
+    );
     if (distance < nearestDistance) {
       nearest = box;
       nearestDistance = distance;

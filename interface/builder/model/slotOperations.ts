@@ -1,7 +1,13 @@
 import type { Catalog, SkinRecord } from "../../catalog/catalogTypes";
 import { formIndex } from "../../catalog/skinQueries";
 import { type BuilderToggles, fitAvailable, isLaneLocked, laneLocksAvailable } from "./filterRecord";
-import { type MasteryMode, encodeMastery, masteryFromText, masteryModeOf, masteryNumber } from "./masteryFilter";
+import {
+  type MasteryMode,
+  encodeMastery,
+  masteryFromText,
+  masteryModeOf,
+  masteryNumber,
+} from "./masteryFilter";
 import { ANY_FRIEND_ID } from "./players";
 import { type SlotRecord, emptySlotWithId } from "./slotRecord";
 
@@ -86,7 +92,9 @@ export function pickSkin(slots: Slots, slotId: string, pick: PickedSkin): Slots 
         selectedSkinFormIndex: null,
         selectedChromaName: pick.chromaName,
         selectedNeedsAcquire: pick.withinReachNeeded,
-        selectedNeedLabel: pick.withinReachNeeded ? pick.withinReachAcquisitionLabel || skin.displayName : null,
+        selectedNeedLabel: pick.withinReachNeeded
+          ? pick.withinReachAcquisitionLabel || skin.displayName
+          : null,
         lockSkin: false,
         lockLane: false,
         requireFit: false,
@@ -147,7 +155,8 @@ function withoutOverride(slot: SlotRecord): SlotRecord {
 
 function overrideMode(slot: SlotRecord): MasteryMode {
   if (slot.masteryOverrideMode) return slot.masteryOverrideMode;
-  if (typeof slot.masteryOverride === "string" && slot.masteryOverride !== "") return masteryModeOf(slot.masteryOverride);
+  if (typeof slot.masteryOverride === "string" && slot.masteryOverride !== "")
+    return masteryModeOf(slot.masteryOverride);
   return "plus";
 }
 
@@ -218,7 +227,12 @@ export function clearFitRequirements(slots: Slots): Slots {
 /** What Reset Filters takes from the slots: overrides with their modes, lane locks, fit requirements. */
 export function clearSlotFilters(slots: Slots): Slots {
   return updateEvery(slots, (slot) => {
-    if (typeof slot.masteryOverride !== "string" && !slot.masteryOverrideMode && !slot.lockLane && !slot.requireFit) {
+    if (
+      typeof slot.masteryOverride !== "string" &&
+      !slot.masteryOverrideMode &&
+      !slot.lockLane &&
+      !slot.requireFit
+    ) {
       return slot;
     }
     const { masteryOverride: _override, masteryOverrideMode: _mode, ...rest } = slot;

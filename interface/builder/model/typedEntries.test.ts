@@ -20,19 +20,45 @@ const lore: FilterOption[] = [
   { value: "ionia", label: "Ionia", withinReach: false },
   { value: "void", label: "The Void", withinReach: false },
 ];
-const OPTIONS: Record<EntryField, FilterOption[]> = { champion: champions, theme: themes, chroma: [], rarity: rarities, lore };
+const OPTIONS: Record<EntryField, FilterOption[]> = {
+  champion: champions,
+  theme: themes,
+  chroma: [],
+  rarity: rarities,
+  lore,
+};
 
 type Case = [string, EntryField, string, Partial<FilterRecord>];
 
 describe("typing in a filter field", () => {
   it.each<Case>([
-    ["a partial champion name stays as typed", "champion", "ahr", { championText: "ahr", selectedChampionIds: [] }],
-    ["an exact champion name (any case) becomes an entry", "champion", " kai'sa ", { championText: "", selectedChampionIds: ["Kaisa"] }],
+    [
+      "a partial champion name stays as typed",
+      "champion",
+      "ahr",
+      { championText: "ahr", selectedChampionIds: [] },
+    ],
+    [
+      "an exact champion name (any case) becomes an entry",
+      "champion",
+      " kai'sa ",
+      { championText: "", selectedChampionIds: ["Kaisa"] },
+    ],
     ["empty champion text clears", "champion", "  ", { championText: "" }],
     ["a skin line by value", "theme", "k/da", { selectedThemes: ["K/DA"], themeText: "" }],
-    ["a skin line suggestion with the within-reach suffix adds the bare theme", "theme", "Arcade - within reach", { selectedThemes: ["Arcade"] }],
+    [
+      "a skin line suggestion with the within-reach suffix adds the bare theme",
+      "theme",
+      "Arcade - within reach",
+      { selectedThemes: ["Arcade"] },
+    ],
     ["the suffix in any case", "theme", "arcade - WITHIN REACH", { selectedThemes: ["Arcade"] }],
-    ["a partial skin line is held, spaces and all", "theme", "Star ", { themeText: "Star ", selectedThemes: [] }],
+    [
+      "a partial skin line is held, spaces and all",
+      "theme",
+      "Star ",
+      { themeText: "Star ", selectedThemes: [] },
+    ],
     ["a rarity by code", "rarity", "kEpic", { selectedRarities: ["kEpic"] }],
     ["a rarity by label", "rarity", "legendary", { selectedRarities: ["kLegendary"] }],
     ["a partial rarity is held", "rarity", "leg", { rarityText: "leg", selectedRarities: [] }],
@@ -45,7 +71,12 @@ describe("typing in a filter field", () => {
 
 describe("Enter in a filter field", () => {
   it.each<Case>([
-    ["the first champion containing the text", "champion", "ahri", { selectedChampionIds: ["Ahri"], championText: "" }],
+    [
+      "the first champion containing the text",
+      "champion",
+      "ahri",
+      { selectedChampionIds: ["Ahri"], championText: "" },
+    ],
     ["an exact name beats an earlier partial match", "champion", "lux", { selectedChampionIds: ["Lux"] }],
     ["a champion containing the text", "champion", "fort", { selectedChampionIds: ["MissFortune"] }],
     ["a skin line containing the text", "theme", "guard", { selectedThemes: ["Star Guardian"] }],

@@ -61,7 +61,12 @@ const CODED_RULES: FieldRules = {
 
 const RULES: Readonly<Record<EntryField, FieldRules>> = {
   // Champion options carry the champion id as value and its name as label; only names are typed.
-  champion: { stripsSuffix: false, emptyClears: true, onChange: [labelEquals], onEnter: [labelEquals, labelContains] },
+  champion: {
+    stripsSuffix: false,
+    emptyClears: true,
+    onChange: [labelEquals],
+    onEnter: [labelEquals, labelContains],
+  },
   theme: SKIN_LINE_RULES,
   chroma: SKIN_LINE_RULES,
   rarity: CODED_RULES,

@@ -13,7 +13,17 @@ import { MasteryControl } from "./MasteryControl";
 import { SuggestField } from "./SuggestField";
 import { useBuilderState } from "./useBuilder";
 
-function Toggle({ label, checked, title, onChange }: { label: string; checked: boolean; title?: string; onChange(on: boolean): void }) {
+function Toggle({
+  label,
+  checked,
+  title,
+  onChange,
+}: {
+  label: string;
+  checked: boolean;
+  title?: string;
+  onChange(on: boolean): void;
+}) {
   return (
     <label className="toggle" title={title}>
       <input type="checkbox" checked={checked} onChange={(event) => onChange(event.currentTarget.checked)} />
@@ -22,13 +32,31 @@ function Toggle({ label, checked, title, onChange }: { label: string; checked: b
   );
 }
 
-function EntryFieldControl({ field, label, placeholder }: { field: EntryField; label: string; placeholder: string }) {
+function EntryFieldControl({
+  field,
+  label,
+  placeholder,
+}: {
+  field: EntryField;
+  label: string;
+  placeholder: string;
+}) {
   const text = useAppStore((state) => {
     const filters = state.filters;
-    return { champion: filters.championText, theme: filters.themeText, rarity: filters.rarityText, lore: filters.loreText, chroma: filters.chromaText }[field];
+    return {
+      champion: filters.championText,
+      theme: filters.themeText,
+      rarity: filters.rarityText,
+      lore: filters.loreText,
+      chroma: filters.chromaText,
+    }[field];
   });
   const options = useAppStore((state) => selectFieldSuggestions(state, field));
-  const actions = useBuilderState((state) => ({ type: state.typeFilter, enter: state.enterFilter, focus: state.focusFilter }));
+  const actions = useBuilderState((state) => ({
+    type: state.typeFilter,
+    enter: state.enterFilter,
+    focus: state.focusFilter,
+  }));
   return (
     <SuggestField
       className="filter-field"
@@ -79,14 +107,27 @@ export function FilterBar() {
     <section className="filter-bar" aria-label="Filters">
       <div className="filter-row filter-row--toggles">
         <span className="toggle-with-help">
-          <Toggle label={labels.dravolinisticOnly} checked={toggles.dravolinisticOnly} onChange={actions.setDravolinisticOnly} />
-          <button type="button" className="help-button" aria-label="Explain Dravolinistic Only" onClick={() => actions.setExplanationOpen(true)}>
+          <Toggle
+            label={labels.dravolinisticOnly}
+            checked={toggles.dravolinisticOnly}
+            onChange={actions.setDravolinisticOnly}
+          />
+          <button
+            type="button"
+            className="help-button"
+            aria-label="Explain Dravolinistic Only"
+            onClick={() => actions.setExplanationOpen(true)}
+          >
             ?
           </button>
         </span>
         {toggles.dravolinisticOnly && (
           <>
-            <Toggle label={labels.withinReach} checked={toggles.withinReach} onChange={actions.setWithinReach} />
+            <Toggle
+              label={labels.withinReach}
+              checked={toggles.withinReach}
+              onChange={actions.setWithinReach}
+            />
             <Toggle
               label={labels.laneFit}
               checked={laneFit}

@@ -12,7 +12,15 @@ export interface MasteryControlProps {
 }
 
 /** A level field of at most three characters and the "+" / "=" mode switch. */
-export function MasteryControl({ value, mode, placeholder, ariaLabel, marked, onText, onMode }: MasteryControlProps) {
+export function MasteryControl({
+  value,
+  mode,
+  placeholder,
+  ariaLabel,
+  marked,
+  onText,
+  onMode,
+}: MasteryControlProps) {
   const current = mode ?? (value !== "" ? masteryModeOf(value) : "plus");
   return (
     <div className={`mastery-control${marked ? " mastery-control--marked" : ""}`}>
@@ -26,10 +34,20 @@ export function MasteryControl({ value, mode, placeholder, ariaLabel, marked, on
         onChange={(event) => onText(event.currentTarget.value)}
       />
       <div className="mode-switch" role="group" aria-label={`${ariaLabel} mode`}>
-        <button type="button" title="At least this mastery level" aria-pressed={current === "plus"} onClick={() => onMode("plus")}>
+        <button
+          type="button"
+          title="At least this mastery level"
+          aria-pressed={current === "plus"}
+          onClick={() => onMode("plus")}
+        >
           +
         </button>
-        <button type="button" title="Exactly this mastery level" aria-pressed={current === "exact"} onClick={() => onMode("exact")}>
+        <button
+          type="button"
+          title="Exactly this mastery level"
+          aria-pressed={current === "exact"}
+          onClick={() => onMode("exact")}
+        >
           =
         </button>
       </div>

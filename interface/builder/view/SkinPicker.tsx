@@ -14,7 +14,14 @@ const CARD_WIDTH = 176;
 const CARD_HEIGHT = 360;
 const GAP = 14;
 
-function PickerCard({ candidate, player, chosenChromas, showMastery, withinReachLabel, onPick }: {
+function PickerCard({
+  candidate,
+  player,
+  chosenChromas,
+  showMastery,
+  withinReachLabel,
+  onPick,
+}: {
   candidate: Candidate;
   player: Player;
   chosenChromas: readonly string[];
@@ -31,7 +38,9 @@ function PickerCard({ candidate, player, chosenChromas, showMastery, withinReach
         <SkinArt skin={skin} className="picker-art-image" />
         <span className="picker-badges">
           {candidate.withinReachNeeded && <span className="badge badge--reach">{withinReachLabel}</span>}
-          {showMastery && level !== null && <MasteryBadge level={level} playerName={player.displayName} championName={skin.championName} />}
+          {showMastery && level !== null && (
+            <MasteryBadge level={level} playerName={player.displayName} championName={skin.championName} />
+          )}
         </span>
       </span>
       <span className="picker-caption">{chroma ? `${skin.displayName} - ${chroma}` : skin.displayName}</span>
@@ -45,7 +54,8 @@ function useColumns(element: HTMLElement | null): number {
   const [columns, setColumns] = useState(1);
   useEffect(() => {
     if (!element) return;
-    const measure = () => setColumns(Math.max(1, Math.floor((element.clientWidth + GAP) / (CARD_WIDTH + GAP))));
+    const measure = () =>
+      setColumns(Math.max(1, Math.floor((element.clientWidth + GAP) / (CARD_WIDTH + GAP))));
     measure();
     const observer = new ResizeObserver(measure);
     observer.observe(element);
@@ -92,20 +102,27 @@ export function SkinPicker() {
         </button>
         <h2 id="picker-heading">{player.displayName}</h2>
         <p className="picker-count" aria-live="polite">
-          {showsBoth ? `${formatCount(n)} of ${formatCount(unfilteredCount)} skins` : `${formatCount(n)} skins`}
+          {showsBoth
+            ? `${formatCount(n)} of ${formatCount(unfilteredCount)} skins`
+            : `${formatCount(n)} skins`}
           {showsBoth && <small className="picker-count-note">Dravolinistic Only</small>}
         </p>
       </header>
       <div className="picker-scroller" ref={setScroller}>
         {n === 0 ? (
-          <p className="picker-empty">{toggles.withinReach ? "No Results Within Reach" : "No Results Found"}</p>
+          <p className="picker-empty">
+            {toggles.withinReach ? "No Results Within Reach" : "No Results Found"}
+          </p>
         ) : (
           <div className="picker-grid" style={{ height: virtualizer.getTotalSize() }}>
             {virtualizer.getVirtualItems().map((row) => (
               <div
                 key={row.key}
                 className="picker-row"
-                style={{ transform: `translateY(${row.start}px)`, gridTemplateColumns: `repeat(${columns}, ${CARD_WIDTH}px)` }}
+                style={{
+                  transform: `translateY(${row.start}px)`,
+                  gridTemplateColumns: `repeat(${columns}, ${CARD_WIDTH}px)`,
+                }}
               >
                 {candidates.slice(row.index * columns, row.index * columns + columns).map((candidate) => (
                   <PickerCard

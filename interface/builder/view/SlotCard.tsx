@@ -62,7 +62,11 @@ export function SlotCard({ slot, position, dragging, onLanePointerDown, clickSup
   const nextFormIndex = skin && currentForm !== undefined ? (currentForm + 1) % skin.forms.length : undefined;
 
   return (
-    <article className={`slot-card${dragging ? " slot-card--dragging" : ""}`} data-slot-id={slot.id} data-draggable={!laneLocked}>
+    <article
+      className={`slot-card${dragging ? " slot-card--dragging" : ""}`}
+      data-slot-id={slot.id}
+      data-draggable={!laneLocked}
+    >
       <header
         className={`slot-lane${laneLocked ? "" : " slot-lane--draggable"}`}
         title={laneLocked ? undefined : "Drag to reorder"}
@@ -77,7 +81,11 @@ export function SlotCard({ slot, position, dragging, onLanePointerDown, clickSup
       </header>
 
       <div className={`slot-art${skin ? " slot-art--picked" : ""}`}>
-        {skin ? <SkinArt skin={skin} formIndex={slot.selectedSkinFormIndex} className="slot-art-image" /> : <div className="slot-art-empty" />}
+        {skin ? (
+          <SkinArt skin={skin} formIndex={slot.selectedSkinFormIndex} className="slot-art-image" />
+        ) : (
+          <div className="slot-art-empty" />
+        )}
         {player && (
           <button
             type="button"
@@ -93,7 +101,13 @@ export function SlotCard({ slot, position, dragging, onLanePointerDown, clickSup
         {skin && (
           <>
             <div className="slot-art-tools">
-              <button type="button" className="art-button" title="Skin Info" aria-label={`Show skin details for slot ${n}`} onClick={() => actions.openDetails(slot.id)}>
+              <button
+                type="button"
+                className="art-button"
+                title="Skin Info"
+                aria-label={`Show skin details for slot ${n}`}
+                onClick={() => actions.openDetails(slot.id)}
+              >
                 i
               </button>
               <button
@@ -141,13 +155,25 @@ export function SlotCard({ slot, position, dragging, onLanePointerDown, clickSup
               </button>
             </div>
             <div className="slot-art-badges">
-              {slot.selectedNeedsAcquire && <span className="badge badge--reach">{dictionary.filters.withinReach}</span>}
-              {showMastery && level !== null && player && <MasteryBadge level={level} playerName={player.displayName} championName={skin.championName} />}
+              {slot.selectedNeedsAcquire && (
+                <span className="badge badge--reach">{dictionary.filters.withinReach}</span>
+              )}
+              {showMastery && level !== null && player && (
+                <MasteryBadge
+                  level={level}
+                  playerName={player.displayName}
+                  championName={skin.championName}
+                />
+              )}
             </div>
             {skin.forms.length >= 2 && currentForm !== undefined && nextFormIndex !== undefined && (
               <div className="slot-forms">
                 {skin.forms.map((form, index) => (
-                  <span key={form.id} className={`form-dot${index === currentForm ? " form-dot--current" : ""}`} title={form.shortName} />
+                  <span
+                    key={form.id}
+                    className={`form-dot${index === currentForm ? " form-dot--current" : ""}`}
+                    title={form.shortName}
+                  />
                 ))}
                 <button
                   type="button"

@@ -78,7 +78,10 @@ export function ChampionLockField({ slot, position }: { slot: SlotRecord; positi
 /** The slot's mastery override, the same control as the Mastery Level filter. */
 export function SlotMasteryField({ slot, position }: { slot: SlotRecord; position: number }) {
   const words = useAppStore(selectBuilderWords);
-  const actions = useBuilderState((state) => ({ text: state.setSlotMastery, mode: state.setSlotMasteryMode }));
+  const actions = useBuilderState((state) => ({
+    text: state.setSlotMastery,
+    mode: state.setSlotMasteryMode,
+  }));
   const override = typeof slot.masteryOverride === "string" ? slot.masteryOverride : "";
   return (
     <MasteryControl

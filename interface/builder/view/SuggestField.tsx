@@ -40,7 +40,8 @@ function stateReducer<T>(_state: UseComboboxState<T>, { type, changes }: UseComb
 export function SuggestField(props: SuggestFieldProps) {
   const { value, suggestions, onType, onEnter, onFocus, onPrimaryPress, onLeave } = props;
   const wanted = value.trim().toLowerCase();
-  const shown = wanted === "" ? suggestions : suggestions.filter((item) => item.label.toLowerCase().includes(wanted));
+  const shown =
+    wanted === "" ? suggestions : suggestions.filter((item) => item.label.toLowerCase().includes(wanted));
   const inputId = useId();
   const combobox = useCombobox<Suggestion>({
     items: shown as Suggestion[],
@@ -83,7 +84,10 @@ export function SuggestField(props: SuggestFieldProps) {
           },
         })}
       />
-      <ul className={`suggest-menu${isOpen && shown.length > 0 ? " suggest-menu--open" : ""}`} {...getMenuProps()}>
+      <ul
+        className={`suggest-menu${isOpen && shown.length > 0 ? " suggest-menu--open" : ""}`}
+        {...getMenuProps()}
+      >
         {isOpen &&
           shown.map((item, index) => (
             <li

@@ -1,4 +1,11 @@
-import { useCallback, useEffect, useRef, useState, type PointerEvent as ReactPointerEvent, type RefObject } from "react";
+import {
+  useCallback,
+  useEffect,
+  useRef,
+  useState,
+  type PointerEvent as ReactPointerEvent,
+  type RefObject,
+} from "react";
 import { useAppStoreApi } from "../../shell/storeContext";
 import { type SlotBox, clickSuppressed, dragTarget, movedBeyondThreshold } from "../model/slotDrag";
 import type { SlotRecord } from "../model/slotRecord";
@@ -59,7 +66,12 @@ export function useSlotDrag(row: RefObject<HTMLElement | null>) {
       if (!current || !element) return;
       const point = { x: event.clientX, y: event.clientY };
       if (movedBeyondThreshold(current.press, point)) current.moved = true;
-      setPreview({ slotId: current.slotId, x: point.x - current.grab.x, y: point.y - current.grab.y, width: current.width });
+      setPreview({
+        slotId: current.slotId,
+        x: point.x - current.grab.x,
+        y: point.y - current.grab.y,
+        width: current.width,
+      });
       const target = dragTarget(slotBoxes(element), point);
       if (target && target !== current.slotId) {
         current.moved = true;

@@ -59,7 +59,8 @@ export function loadAccountForSwitch<Part extends object>(
   codec: AccountRecordCodec<Part>,
 ): AccountInUse<Part> {
   const seed = readLegacySeed(codec);
-  const fallback = identity !== "" && accountIdentity(seed.collection) === identity ? seed : emptyAccountState(codec);
+  const fallback =
+    identity !== "" && accountIdentity(seed.collection) === identity ? seed : emptyAccountState(codec);
   const state = (identity !== "" ? readAccountRecord(identity, codec) : undefined) ?? fallback;
   return { identity, state };
 }

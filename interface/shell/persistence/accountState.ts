@@ -29,7 +29,9 @@ export interface AccountRecordCodec<Part extends object> {
 /** What is stored per Riot account: the collection and the feature's part. */
 export type RiotAccountState<Part extends object> = { readonly collection: LocalCollection | null } & Part;
 
-export function emptyAccountState<Part extends object>(codec: AccountRecordCodec<Part>): RiotAccountState<Part> {
+export function emptyAccountState<Part extends object>(
+  codec: AccountRecordCodec<Part>,
+): RiotAccountState<Part> {
   return { collection: null, ...codec.empty() };
 }
 

@@ -5,7 +5,9 @@ import type { Player } from "../players";
 import { type SlotRecord, emptySlots } from "../slotRecord";
 
 /** The project's offline catalog fixture, built once for the builder's model tests. */
-export const catalog: Catalog = buildCatalog(readMirrorSources(FIXTURE_MIRROR), { ddragonUrl: "https://dd.example" });
+export const catalog: Catalog = buildCatalog(readMirrorSources(FIXTURE_MIRROR), {
+  ddragonUrl: "https://dd.example",
+});
 
 export function skin(id: number): SkinRecord {
   const found = catalog.skinById.get(id);
@@ -13,7 +15,9 @@ export function skin(id: number): SkinRecord {
   return found;
 }
 
-export function player(fields: Partial<Player> & { readonly ownedSkinIds: ReadonlySet<number> | null }): Player {
+export function player(
+  fields: Partial<Player> & { readonly ownedSkinIds: ReadonlySet<number> | null },
+): Player {
   return {
     id: "self",
     kind: fields.ownedSkinIds === null ? "all" : "self",
