@@ -74,11 +74,15 @@ const [player600] = buildPlayers(
 );
 
 const slots = emptySlots().map((slot, index) => (index === 2 ? { ...slot, sourceId: "self" } : slot));
-const popularTheme = [...catalog.themes].sort(
-  (a, b) =>
-    catalog.skins.filter((s) => s.themes.includes(b)).length -
-    catalog.skins.filter((s) => s.themes.includes(a)).length,
-)[0];
+// The skin line and common chroma that most skins carry together, so the narrow case still lists skins.
+const pairCounts = new Map();
+for (const skin of catalog.skins) {
+  for (const theme of skin.themes) {
+    for (const chroma of skin.commonChromas)
+      pairCounts.set(`${theme}\u0000${chroma}`, (pairCounts.get(`${theme}\u0000${chroma}`) ?? 0) + 1);
+  }
+}
+const [popularTheme, popularChroma] = [...pairCounts].sort((a, b) => b[1] - a[1])[0][0].split("\u0000");
 const FILTERED = {
   ...DEFAULT_FILTERS,
   query: "a",
@@ -87,7 +91,7 @@ const FILTERED = {
   lane: "MIDDLE",
 };
 // A skin line and a chroma.
-const NARROW = { ...DEFAULT_FILTERS, selectedThemes: [popularTheme], selectedChromas: [catalog.chromas[0]] };
+const NARROW = { ...DEFAULT_FILTERS, selectedThemes: [popularTheme], selectedChromas: [popularChroma] };
 
 const listFor = (player, filters) => () =>
   candidateList({
@@ -106,7 +110,10 @@ const figures = [
   ["candidate list, All Skins, filters", listFor(ALL_PLAYER, FILTERED)],
   ["candidate list, 600-skin player, no filters", listFor(player600, DEFAULT_FILTERS)],
   ["candidate list, 600-skin player, filters", listFor(player600, FILTERED)],
-  ["candidate list, All Skins, skin line + chroma", listFor(ALL_PLAYER, NARROW)],
+  [
+    `candidate list, All Skins, skin line ${popularTheme} + chroma ${popularChroma}`,
+    listFor(ALL_PLAYER, NARROW),
+  ],
   [
     "option lists (champion, skin line, rarity, chroma)",
     () => {

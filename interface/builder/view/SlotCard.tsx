@@ -14,6 +14,7 @@ import { isLaneLocked } from "../model/filterRecord";
 import { masteryLevel } from "../model/ownership";
 import { slotCaption } from "../model/slotCaption";
 import type { SlotRecord } from "../model/slotRecord";
+import { LaneIcon, LockIcon } from "./builderIcons";
 import { MasteryBadge } from "./MasteryBadge";
 import { ChampionLockField, PlayerField, SlotMasteryField } from "./SlotFields";
 import { useBuilderState } from "./useBuilder";
@@ -118,7 +119,7 @@ export function SlotCard({ slot, position, dragging, onLanePointerDown, clickSup
                 aria-pressed={slot.lockSkin}
                 onClick={() => actions.toggleLock(slot.id, "skin")}
               >
-                🔒︎
+                <LockIcon />
               </button>
               {laneLocksAvailable && (
                 <button
@@ -129,7 +130,7 @@ export function SlotCard({ slot, position, dragging, onLanePointerDown, clickSup
                   aria-pressed={slot.lockLane}
                   onClick={() => actions.toggleLock(slot.id, "lane")}
                 >
-                  ⇆
+                  <LaneIcon />
                 </button>
               )}
               {fitAvailable && (

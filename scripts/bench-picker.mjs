@@ -1,0 +1,103 @@
+// Opens the skin picker of a slot assigned to "All Skins" five times and times each open from
+// the click to the first painted frame with the grid; then scrolls the grid from top to bottom
+// and records every frame's duration. Prints figures only.
+import { existsSync } from "node:fs";
+import path from "node:path";
+
+import { startMirrorServer } from "../tools/catalog-server/server.mjs";
+import { ROOT, startApp } from "../tests/e2e/harness.mjs";
+
+const OPENS = 5;
+const root = path.resolve(process.argv[2] ?? path.join(ROOT, "../shared/catalog-mirror"));
+if (!existsSync(path.join(root, "ddragon/api/versions.json"))) {
+  console.error(`No catalog mirror at ${root}`);
+  process.exit(1);
+}
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+const mirror = await startMirrorServer({ port: 0, root });
+const env = { DRAVOLIN_DDRAGON_URL: mirror.ddragonUrl, DRAVOLIN_CDRAGON_URL: mirror.cdragonUrl, LANG: "en_US.UTF-8", LANGUAGE: "en_US" };
+const app = await startApp({ env });
+try {
+  await app.call("POST", "/window/rect", { width: 1920, height: 1080 });
+  const deadline = Date.now() + 60_000;
+  while (!(await app.run("return !!document.querySelector('[data-slot-id=slot-1]') && !!document.querySelector('.slot-detail')"))) {
+    if (Date.now() > deadline) throw new Error("the Build tab did not appear");
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
+  // Assign "All Skins" to the first slot through its player field and wait for the catalog.
+  await app.run(`
+    const input = document.querySelector('[aria-label="Player source for slot 1"]');
+    input.focus();
+    const setter = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
+    setter.call(input, 'all champions');
+    input.dispatchEvent(new Event('input', { bubbles: true }));
+    input.blur();`);
+  while (!(await app.run("return /^[1-9][\\d,]* skins$/.test(document.querySelector('[data-slot-id=slot-1] .slot-detail')?.textContent ?? '')"))) {
+    if (Date.now() > deadline) throw new Error("the catalog did not load");
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
+
+  const opens = [];
+  let count = "";
+  for (let run = 0; run < OPENS; run++) {
+    const result = await app.runAsync(`
+      const done = arguments[arguments.length - 1];
+      const start = performance.now();
+      document.querySelector('[data-slot-id=slot-1] .slot-art-open').click();
+      const check = () => {
+        if (document.querySelector('.picker-card')) {
+          // The frame after this one has the grid painted.
+          requestAnimationFrame(() => done({ ms: performance.now() - start, count: document.querySelector('.picker-count').textContent, cards: document.querySelectorAll('.picker-card').length }));
+        } else requestAnimationFrame(check);
+      };
+      requestAnimationFrame(check);`);
+    opens.push(result.ms);
+    count = `${result.count}, ${result.cards} cards drawn`;
+    await app.run("[...document.querySelectorAll('.skin-picker button')].find((b) => b.textContent === 'Back').click()");
+    await new Promise((resolve) => setTimeout(resolve, 300));
+  }
+
+  console.log(`Mirror: ${root}`);
+  console.log(`Picker with All Skins: ${count}`);
+  console.log(`Open to painted grid: median ${median(opens).toFixed(1)} ms over ${OPENS} (${opens.map((ms) => ms.toFixed(1)).join(", ")})`);
+
+  await app.run("document.querySelector('[data-slot-id=slot-1] .slot-art-open').click()");
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  // 480 px (more than a card row) per frame: brisk scrolling that ends within the driver's call time.
+  const scroll = await app.runAsync(`
+    const done = arguments[arguments.length - 1];
+    const scroller = document.querySelector('.picker-scroller');
+    const frames = [];
+    let last = performance.now();
+    const first = last;
+    const step = () => {
+      const now = performance.now();
+      frames.push(now - last);
+      last = now;
+      // Stop at the bottom, or after 20 s so the answer arrives within the driver's call time.
+      if (scroller.scrollTop + scroller.clientHeight >= scroller.scrollHeight - 1 || now - first > 20000) {
+        done({ frames, height: scroller.scrollHeight, reached: scroller.scrollTop + scroller.clientHeight });
+        return;
+      }
+      scroller.scrollTop += 480;
+      requestAnimationFrame(step);
+    };
+    requestAnimationFrame(step);`);
+  const frames = scroll.frames.slice(1);
+  const sorted = [...frames].sort((a, b) => a - b);
+
+  console.log(
+    `Scroll through ${Math.round(scroll.reached)} of ${scroll.height} px in ${frames.length} frames: median frame ${median(frames).toFixed(1)} ms, ` +
+      `p95 ${sorted[Math.floor(sorted.length * 0.95)].toFixed(1)} ms, max ${sorted[sorted.length - 1].toFixed(1)} ms, ` +
+      `${frames.filter((ms) => ms > 33).length} frames over 33 ms`,
+  );
+} finally {
+  await app.stop({ clean: true });
+  mirror.close();
+}
