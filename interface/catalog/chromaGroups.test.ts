@@ -51,12 +51,18 @@ describe("chroma names without short names", () => {
       { id: 1002, name: "暗夜王牌" },
       { id: 1003, name: "皮肤1 珍珠" },
     ]);
-    expect(new Set(grouped.flatMap((skin) => skin.chromas.map((chroma) => chroma.name)))).toContain("暗夜王牌");
+    expect(new Set(grouped.flatMap((skin) => skin.chromas.map((chroma) => chroma.name)))).toContain(
+      "暗夜王牌",
+    );
     expect(grouped.every((skin) => skin.chromas.filter((c) => c.name === "Ruby").length === 1)).toBe(true);
   });
 
   it("a chroma the default file does not know keeps its own name", () => {
     const grouped = groupChromasByDefaultName(skins, new Map([[1001, "Ruby"]]), 5);
-    expect(grouped[0]?.chromas.map((chroma) => chroma.name)).toEqual(["皮肤1 暗夜王牌", "皮肤1 流火1", "皮肤1 珍珠"]);
+    expect(grouped[0]?.chromas.map((chroma) => chroma.name)).toEqual([
+      "皮肤1 暗夜王牌",
+      "皮肤1 流火1",
+      "皮肤1 珍珠",
+    ]);
   });
 });

@@ -31,7 +31,9 @@ describe("host commands", () => {
   });
 
   it("without the desktop host: no local art, and other commands reject with the no-host text", async () => {
-    await expect(requestLocalLoadScreen({ championSlug: "Ahri", championKey: 103, skinNum: 0, loadScreenPath: null })).resolves.toBeNull();
+    await expect(
+      requestLocalLoadScreen({ championSlug: "Ahri", championKey: 103, skinNum: 0, loadScreenPath: null }),
+    ).resolves.toBeNull();
     await expect(invoke("league_install_status")).rejects.toBe(NO_HOST_MESSAGE);
   });
 });
@@ -43,8 +45,9 @@ export function commandTableChecks(): void {
   void invoke("lcu_statuss");
   // @ts-expect-error the load-screen lookup needs its arguments
   void invoke("resolve_local_load_screen");
+  const keyAsText = { championSlug: "Ahri", championKey: "103", skinNum: 0, loadScreenPath: null };
   // @ts-expect-error championKey is a number
-  void invoke("resolve_local_load_screen", { championSlug: "Ahri", championKey: "103", skinNum: 0, loadScreenPath: null });
+  void invoke("resolve_local_load_screen", keyAsText);
   // @ts-expect-error lcu_status takes no arguments
   void invoke("lcu_status", { port: 1 });
   void invoke("lcu_status").then((status) => {

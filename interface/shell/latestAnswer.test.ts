@@ -37,7 +37,12 @@ describe("latest answer", () => {
     const applied: string[] = [];
     const requests = [pending<string>(), pending<string>(), pending<string>()];
     for (const request of requests) {
-      applyIfCurrent(request.promise, latest.begin(), (value) => applied.push(value), (error) => applied.push(`failed: ${String(error)}`));
+      applyIfCurrent(
+        request.promise,
+        latest.begin(),
+        (value) => applied.push(value),
+        (error) => applied.push(`failed: ${String(error)}`),
+      );
     }
     // The newest answers first; the older ones arrive late, one as a failure, and are dropped.
     requests[2]!.reject("offline");
@@ -47,7 +52,12 @@ describe("latest answer", () => {
     expect(applied).toEqual(["failed: offline"]);
 
     const last = pending<string>();
-    applyIfCurrent(last.promise, latest.begin(), (value) => applied.push(value), () => {});
+    applyIfCurrent(
+      last.promise,
+      latest.begin(),
+      (value) => applied.push(value),
+      () => {},
+    );
     latest.dropAll();
     last.resolve("after the owner left");
     await flush();

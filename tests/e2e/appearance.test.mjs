@@ -40,7 +40,7 @@ describe("the interface shell in the real app", () => {
     }
     const second = await startApp({ home });
     try {
-      await until(async () => (await second.run(appearance))[1] === "sapphire", "the stored accent theme");
+      // Already on the document when the page has loaded: the head applies them before the first paint.
       assert.deepEqual(await second.run(appearance), ["light", "sapphire", "#376ee0"]);
       assert.equal(await second.run("return document.querySelector('button[aria-label=\"Switch to dark mode\"]') !== null"), true);
     } finally {

@@ -26,7 +26,15 @@ describe("appearance before the first paint", () => {
 
   it("storage that throws changes nothing", () => {
     const root = document.createElement("html");
-    applyStoredAppearance(root, { getItem: () => { throw new Error("denied"); } }, keys);
+    applyStoredAppearance(
+      root,
+      {
+        getItem: () => {
+          throw new Error("denied");
+        },
+      },
+      keys,
+    );
     expect(appearanceOf(root)).toEqual([null, "", null]);
   });
 

@@ -41,6 +41,8 @@ describe("League status pill", () => {
     renderShell(app);
     const pill = screen.getByTestId("league-status");
     expect(pill.textContent).toBe(`League: ${value}`);
+    // The name may be cut to fit the header; the tooltip always holds all of it.
+    expect(pill.title).toBe(`League: ${value}`);
     expect(within(pill).getByText(value).tagName).toBe("STRONG");
     const shown = ["status-pill--muted", "status-pill--warning"].filter((style) => pill.classList.contains(style));
     expect(shown).toEqual(styles);
