@@ -44,20 +44,24 @@ try {
   }
 
   const opens = [];
+  const drawnTimes = [];
   let count = "";
   for (let run = 0; run < OPENS; run++) {
     const result = await app.runAsync(`
       const done = arguments[arguments.length - 1];
       const start = performance.now();
       document.querySelector('[data-slot-id=slot-1] .slot-art-open').click();
+      // React draws a click's update before the click returns: this is the interface's own work.
+      const drawn = performance.now() - start;
       const check = () => {
         if (document.querySelector('.picker-card')) {
           // The frame after this one has the grid painted.
-          requestAnimationFrame(() => done({ ms: performance.now() - start, count: document.querySelector('.picker-count').textContent, cards: document.querySelectorAll('.picker-card').length }));
+          requestAnimationFrame(() => done({ ms: performance.now() - start, drawn, count: document.querySelector('.picker-count').textContent, cards: document.querySelectorAll('.picker-card').length }));
         } else requestAnimationFrame(check);
       };
       requestAnimationFrame(check);`);
     opens.push(result.ms);
+    drawnTimes.push(result.drawn);
     count = `${result.count}, ${result.cards} cards drawn`;
     await app.run("[...document.querySelectorAll('.skin-picker button')].find((b) => b.textContent === 'Back').click()");
     await new Promise((resolve) => setTimeout(resolve, 300));
@@ -66,6 +70,7 @@ try {
   console.log(`Mirror: ${root}`);
   console.log(`Picker with All Skins: ${count}`);
   console.log(`Open to painted grid: median ${median(opens).toFixed(1)} ms over ${OPENS} (${opens.map((ms) => ms.toFixed(1)).join(", ")})`);
+  console.log(`  of which the interface's own work (click to the grid in the document): median ${median(drawnTimes).toFixed(1)} ms`);
 
   await app.run("document.querySelector('[data-slot-id=slot-1] .slot-art-open').click()");
   await new Promise((resolve) => setTimeout(resolve, 500));
@@ -97,6 +102,30 @@ try {
       `p95 ${sorted[Math.floor(sorted.length * 0.95)].toFixed(1)} ms, max ${sorted[sorted.length - 1].toFixed(1)} ms, ` +
       `${frames.filter((ms) => ms > 33).length} frames over 33 ms`,
   );
+
+  // The same scroll over a plain element of the same size: what painting alone costs here.
+  const plain = await app.runAsync(`
+    const done = arguments[arguments.length - 1];
+    const box = document.createElement('div');
+    box.style.cssText = 'position: fixed; inset: 0; overflow: auto; z-index: 5000; background: #222';
+    box.innerHTML = '<div style="height: 80000px; background: linear-gradient(#333, #999)"></div>';
+    document.body.append(box);
+    const frames = [];
+    let last = performance.now();
+    const step = () => {
+      const now = performance.now();
+      frames.push(now - last);
+      last = now;
+      if (frames.length > 15) {
+        box.remove();
+        done(frames.slice(1));
+        return;
+      }
+      box.scrollTop += 480;
+      requestAnimationFrame(step);
+    };
+    requestAnimationFrame(step);`);
+  console.log(`Baseline, the same scroll over a plain full-window element: median frame ${median(plain).toFixed(1)} ms, max ${Math.max(...plain).toFixed(1)} ms`);
 } finally {
   await app.stop({ clean: true });
   mirror.close();
