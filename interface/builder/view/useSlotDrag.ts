@@ -64,6 +64,11 @@ export function useSlotDrag(row: RefObject<HTMLElement | null>) {
       const current = session.current;
       const element = row.current;
       if (!current || !element) return;
+      // A sign-out or account switch ends the drag with the slots it belonged to.
+      if (store.getState().draggingSlotId !== current.slotId) {
+        end();
+        return;
+      }
       const point = { x: event.clientX, y: event.clientY };
       if (movedBeyondThreshold(current.press, point)) current.moved = true;
       setPreview({
