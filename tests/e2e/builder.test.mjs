@@ -154,4 +154,55 @@ describe("the comp builder in the real app", () => {
       await again.stop({ clean: true });
     }
   });
+
+  test("the explanation dialog, the lore note and a suggestion chosen by keyboard", async () => {
+    const env = { DRAVOLIN_DDRAGON_URL: mirror.ddragonUrl, DRAVOLIN_CDRAGON_URL: mirror.cdragonUrl, LANG: "en_US.UTF-8", LANGUAGE: "en_US" };
+    const app = await startApp({ env });
+    try {
+      await until(() => app.run("return !!document.querySelector('.filter-bar')"), "the filter bar");
+      const dialogOpen = () => app.run("return !!document.querySelector('dialog[open]')");
+
+      await app.call("POST", `/element/${await byCss(app, '[aria-label="Explain Dravolinistic Only"]')}/click`, {});
+      await until(dialogOpen, "the explanation dialog");
+      assert.equal(await app.run("return document.querySelector('dialog[open] h2').textContent"), "Shared skin line checks");
+      const gotIt = await element(app, "return [...document.querySelectorAll('dialog[open] button')].find((b) => b.textContent === 'Got it')");
+      await app.call("POST", `/element/${gotIt}/click`, {});
+      await until(async () => !(await dialogOpen()), "Got it to close the dialog");
+
+      // A click outside the dialog's panel closes it too.
+      await app.call("POST", `/element/${await byCss(app, '[aria-label="Explain Dravolinistic Only"]')}/click`, {});
+      await until(dialogOpen, "the explanation dialog again");
+      await app.call("POST", "/actions", {
+        actions: [
+          {
+            type: "pointer",
+            id: "mouse",
+            parameters: { pointerType: "mouse" },
+            actions: [
+              { type: "pointerMove", origin: "viewport", x: 8, y: 300, duration: 0 },
+              { type: "pointerDown", button: 0 },
+              { type: "pointerUp", button: 0 },
+            ],
+          },
+        ],
+      });
+      await app.call("DELETE", "/actions");
+      await until(async () => !(await dialogOpen()), "an outside click to close the dialog");
+
+      await app.call("POST", `/element/${await byCss(app, '[aria-label="Explain Lore filter"]')}/click`, {});
+      assert.equal(await app.run("return document.querySelector('.field-note')?.textContent ?? null"), "Location/Species/Faction");
+
+      // Type part of a name, move to the first suggestion with the arrow key and take it with Enter.
+      const champion = await filterField(app, "Champion");
+      await type(app, champion, "jin");
+      await app.call("POST", `/element/${champion}/value`, { text: "\uE015\uE007" });
+      await until(
+        async () => (await app.run("return [...document.querySelectorAll('.chip')].map((chip) => chip.firstChild.textContent)")).includes("Champion: Jinx"),
+        "the Jinx chip",
+      );
+      assert.equal(await app.run("return document.activeElement.getAttribute('role')"), "combobox");
+    } finally {
+      await app.stop({ clean: true });
+    }
+  });
 });
