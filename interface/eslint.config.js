@@ -26,6 +26,9 @@ const shellPublic = [
   "persistence/accountState",
   "persistence/keys",
   "persistence/storage",
+  // The account identity and the stored collection record, which the cloud exchanges.
+  "persistence/accountIdentity",
+  "persistence/accountState",
   "startup/launch",
   "testing/fixtures",
 ];

@@ -22,20 +22,20 @@ import { slotsHoldNothing } from "./model/slotOperations";
 import type { SlotRecord } from "./model/slotRecord";
 import type { EntryField } from "./model/typedEntries";
 
+/** Skins on sale (read from the cloud at start-up); null while unknown: every skin counts as on sale. */
+export function selectStoreList(state: AppState): StoreList {
+  return state.storeList;
+}
+
+/** The lore tags behind the Lore filter (read from the cloud at start-up); null while unknown. */
+export function selectLoreIndex(state: AppState): LoreIndex | null {
+  return state.loreIndex;
+}
+
 /*
- * The store list and the lore index are cloud documents read at start-up; until that read
- * exists every skin counts as on sale and the Lore filter has no tags. The comp model and the
- * per-slot synergy verdict come with the skin-line synergy model; until then option lists offer
- * the whole catalog and the picker judges skins by the filters alone.
+ * The comp model and the per-slot synergy verdict come with the skin-line synergy model; until
+ * then option lists offer the whole catalog and the picker judges skins by the filters alone.
  */
-export function selectStoreList(_state: AppState): StoreList {
-  return null;
-}
-
-export function selectLoreIndex(_state: AppState): LoreIndex | null {
-  return null;
-}
-
 export function selectCompModel(_state: AppState): CompOptionsSource | null {
   return null;
 }

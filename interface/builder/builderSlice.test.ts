@@ -163,7 +163,21 @@ describe("builder state in the store", () => {
     );
     await settle();
     expect(app.getState().slots[0]!.sourceId).toBe("friend-1");
-    app.getState().setSharedCollections([{ id: "friend-1", displayName: "Zed Fan", ownedSkinIds: [103001] }]);
+    // The cloud delivers the friends' collections for the account in use.
+    app.setState({
+      sharedCollections: [
+        {
+          id: "friend-1",
+          accountKey: "k",
+          ownerUid: "u",
+          displayName: "Zed Fan",
+          ownedSkinIds: [103001],
+          ownedChromaIdsBySkinId: {},
+          championMasteryLevels: {},
+          syncedAt: null,
+        },
+      ],
+    });
     await settle();
     expect(
       app

@@ -21,7 +21,7 @@ import {
 import { type MasteryMode, encodeMastery, masteryFromText, masteryNumber } from "./model/masteryFilter";
 import { firstOwnedChroma } from "./model/ownership";
 import { playerFieldChange, playerFieldCommit, playerFieldFocus } from "./model/playerInput";
-import { type SharedCollectionSource, anyFriendOffered } from "./model/players";
+import { anyFriendOffered } from "./model/players";
 import * as slotOps from "./model/slotOperations";
 import { type SlotRecord, emptySlots } from "./model/slotRecord";
 import { type EntryField, enterInField, focusField, typeInField } from "./model/typedEntries";
@@ -41,9 +41,10 @@ export interface BuilderSlice extends BuilderRecord {
   readonly toggles: BuilderToggles;
   /** Typed texts of the slot cards, by slot id; a slot not listed shows its labels. */
   readonly slotFields: Readonly<Record<string, SlotFieldTexts>>;
-  /** Friends' collections, each a player; set by the sharing feature. */
-  readonly sharedCollections: readonly SharedCollectionSource[];
-  /** Whether friends' collections have loaded once in this launch. */
+  /**
+   * Whether friends' collections have loaded for the account in use. Until then a slot naming
+   * a player not known yet keeps its player: it is probably a friend's.
+   */
   readonly sharedCollectionsLoaded: boolean;
   readonly explanationOpen: boolean;
   readonly loreNoteOpen: boolean;
@@ -91,8 +92,6 @@ export interface BuilderSlice extends BuilderRecord {
   openSkinDetails(slotId: string): void;
   closeSkinDetails(): void;
 
-  /** Friends' collections arrived (or changed); slots of players that have gone are emptied. */
-  setSharedCollections(collections: readonly SharedCollectionSource[]): void;
   /** A collection read returned another account: slots of `self` lose pick, champion lock and locks. */
   clearSelfSlots(): void;
 }
@@ -170,7 +169,6 @@ export const createBuilderSlice =
       filters: DEFAULT_FILTERS,
       toggles: DEFAULT_TOGGLES,
       slotFields: {},
-      sharedCollections: [],
       sharedCollectionsLoaded: false,
       explanationOpen: false,
       loreNoteOpen: false,
@@ -327,8 +325,6 @@ export const createBuilderSlice =
       openSkinDetails: (slotId) => set({ skinDetailsSlotId: slotId }),
       closeSkinDetails: () => set({ skinDetailsSlotId: null }),
 
-      setSharedCollections: (collections) =>
-        set({ sharedCollections: collections, sharedCollectionsLoaded: true }),
       clearSelfSlots: () => setSlots(slotOps.clearSelfSlots(get().slots)),
     };
   };
@@ -337,6 +333,8 @@ export const createBuilderSlice =
  * The slots follow the players and the catalog: a player that has gone takes its slots with it,
  * and a new catalog may reveal two picks of one champion. The fix is applied after the change
  * that caused it has been delivered to every listener, so the stored record is written in order.
+ * Friends' collections count as loaded once the cloud delivers them for the account in use (a
+ * sign-out empties them too, but that is no load).
  */
 function followPlayersAndCatalog(api: {
   subscribe: (listener: (state: AppState, previous: AppState) => void) => () => void;
@@ -344,17 +342,22 @@ function followPlayersAndCatalog(api: {
   setState: (patch: Partial<AppState>) => void;
 }) {
   let scheduled = false;
+  let friendsLoaded = false;
   const reconcile = () => {
     scheduled = false;
     const state = api.getState();
+    const sharedLoaded = state.sharedCollectionsLoaded || friendsLoaded;
+    friendsLoaded = false;
     const players = selectPlayers(state);
     let slots = slotOps.keepPlayersValid(state.slots, {
       playerIds: new Set(players.map((player) => player.id)),
       anyFriendOffered: anyFriendOffered(players),
-      sharedLoaded: state.sharedCollectionsLoaded,
+      sharedLoaded,
     });
     if (state.catalog) slots = slotOps.keepChampionsUnique(slots, state.catalog);
-    if (slots !== state.slots) api.setState({ slots });
+    if (slots !== state.slots || sharedLoaded !== state.sharedCollectionsLoaded) {
+      api.setState({ slots, sharedCollectionsLoaded: sharedLoaded });
+    }
   };
   const schedule = () => {
     if (scheduled) return;
@@ -362,10 +365,15 @@ function followPlayersAndCatalog(api: {
     queueMicrotask(reconcile);
   };
   api.subscribe((state, previous) => {
+    const friendsDelivered =
+      state.sharedCollections !== previous.sharedCollections &&
+      state.accountIdentity !== "" &&
+      state.accountIdentity === previous.accountIdentity;
+    if (friendsDelivered) friendsLoaded = true;
     if (
+      friendsDelivered ||
       state.localCollection !== previous.localCollection ||
       state.sharedCollections !== previous.sharedCollections ||
-      state.sharedCollectionsLoaded !== previous.sharedCollectionsLoaded ||
       state.catalog !== previous.catalog
     ) {
       schedule();

@@ -22,6 +22,9 @@ import {
   type BuilderSlice,
 } from "../builder/builderSlice";
 import { createCatalogSlice, type CatalogSlice } from "../catalog/catalogSlice";
+import type { CloudGateway } from "../cloud/cloudGateway";
+import { cloudReset, createCloudSlice, type CloudSlice } from "../cloud/cloudSlice";
+import { defaultCloudGateway } from "../cloud/defaultGateway";
 import { loadAccountForSwitch, loadStartupAccount, type AccountInUse } from "./persistence/accountRecords";
 import { persistChanges } from "./persistence/persistChanges";
 import { readPreferences, type Preferences } from "./persistence/preferences";
@@ -53,6 +56,7 @@ export type AppState = StatusSlice &
   AccountSlice &
   CatalogSlice &
   BuilderSlice &
+  CloudSlice &
   ResetSlice;
 
 export type AppSlice<T> = StateCreator<AppState, [], [], T>;
@@ -74,6 +78,7 @@ const FULL_RESET_PARTS: ReadonlyArray<(state: AppState) => Partial<AppState>> = 
   accountReset,
   navigationReset,
   builderReset,
+  cloudReset,
 ];
 
 /** What each slice takes from the account switched to. */
@@ -97,7 +102,11 @@ const createResetSlice: AppSlice<ResetSlice> = (set, get) => ({
   },
 });
 
-export function createAppStore(stored: StoredState): AppStore {
+/** The store; `cloud` gives the cloud gateway (the run's own unless a test gives another). */
+export function createAppStore(
+  stored: StoredState,
+  cloud: () => CloudGateway = defaultCloudGateway,
+): AppStore {
   const store = createStore<AppState>()((...a) => ({
     ...createStatusSlice(...a),
     ...createNavigationSlice(...a),
@@ -106,6 +115,7 @@ export function createAppStore(stored: StoredState): AppStore {
     ...createAccountSlice(stored.account)(...a),
     ...createCatalogSlice()(...a),
     ...createBuilderSlice(stored.account.state)(...a),
+    ...createCloudSlice(cloud)(...a),
     ...createResetSlice(...a),
   }));
   store.subscribe(persistChanges);

@@ -65,13 +65,11 @@ describe("the Build tab", () => {
   it("slot controls carry their accessible names; a pick shows its tools", () => {
     const app = renderBuilder();
     act(() =>
-      app
-        .getState()
-        .pickSkin("slot-1", {
-          skin: catalog.skinById.get(147001)!,
-          withinReachNeeded: false,
-          withinReachAcquisitionLabel: "",
-        }),
+      app.getState().pickSkin("slot-1", {
+        skin: catalog.skinById.get(147001)!,
+        withinReachNeeded: false,
+        withinReachAcquisitionLabel: "",
+      }),
     );
     for (const name of [
       "Show skin details for slot 1",
