@@ -1,7 +1,7 @@
 // @vitest-environment node
 import { describe, expect, it } from "vitest";
 import type { LoreIndex } from "../../catalog/enrichment";
-import type { SlotRecord } from "../slots";
+import type { SlotRecord } from "./slotRecord";
 import { buildCompModel } from "./compModel";
 import type { CompModelInput, ModelFilters, ModelPlayer, ModelToggles } from "./compModelTypes";
 import { noFilters, player, skinId, slotsWith, smallCatalog, toggles } from "./testing/smallCatalog";

@@ -1,7 +1,7 @@
 import { loreChampions } from "../../catalog/enrichment";
 import type { ChampionIdSet } from "./compModelChampionSet";
 import { compEntries, laneConstraint } from "./compModelEntries";
-import { slotMasteryFilter } from "./compModelMastery";
+import { slotMasteryFilter } from "./filterRecord";
 import { matchingTest, withinReachTest } from "./compModelMatching";
 import { gatherEntrySets } from "./compModelSets";
 import type { CandidatePair, CompModel, CompModelInput } from "./compModelTypes";
@@ -24,7 +24,7 @@ export function buildCompModel(input: CompModelInput): CompModel | null {
     catalog,
     entries.map((entry, index) => ({
       entry,
-      masteryFilter: slotMasteryFilter(entry.slot, filters.mastery),
+      masteryFilter: slotMasteryFilter(entry.slot, filters),
       lane: lanes[index]!,
     })),
     {

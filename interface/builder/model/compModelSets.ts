@@ -3,7 +3,7 @@ import type { StoreList } from "../../catalog/enrichment";
 import type { Lane } from "../../catalog/lanes";
 import { catalogIndex, type IndexedSkin } from "./compModelCatalogIndex";
 import { ChampionBits, type ChampionNumbering } from "./compModelChampionSet";
-import { masteryPasses, type MasteryFilter } from "./compModelMastery";
+import { masteryPasses } from "./ownership";
 import type { EntrySets, ModelEntry, ModelPlayer } from "./compModelTypes";
 
 /** What narrows the skins every entry's sets are gathered from. */
@@ -17,7 +17,8 @@ export interface SetNarrowing {
 /** One entry as the pass reads it: its player, mastery filter and the lane it is held to. */
 export interface SetRequest {
   readonly entry: ModelEntry;
-  readonly masteryFilter: MasteryFilter | null;
+  /** The slot's mastery filter value; "" for none. */
+  readonly masteryFilter: string;
   readonly lane: Lane | null;
 }
 
@@ -138,10 +139,10 @@ function masteryByChampion(
   skins: readonly IndexedSkin[],
   championCount: number,
   player: ModelPlayer,
-  filter: MasteryFilter | null,
+  filter: string,
 ): boolean[] {
   const passes = new Array<boolean>(championCount).fill(true);
-  if (!filter) return passes;
+  if (filter === "") return passes;
   for (const skin of skins) passes[skin.champion] = masteryPasses(player, skin, filter);
   return passes;
 }

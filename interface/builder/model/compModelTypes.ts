@@ -1,26 +1,14 @@
 import type { Catalog } from "../../catalog/catalogTypes";
 import type { LoreIndex, StoreList } from "../../catalog/enrichment";
 import type { Lane } from "../../catalog/lanes";
-import type { SlotRecord } from "../slots";
+import type { Player } from "./players";
+import type { SlotRecord } from "./slotRecord";
 import type { ChampionIdSet } from "./compModelChampionSet";
 
-/** The pseudo-player that lets Random choose among the self and shared players. */
-export const ANY_FRIEND_ID = "__any-friend";
+export { ANY_FRIEND_ID } from "./players";
 
-/**
- * What the synergy model reads of a builder player. `ownedSkinIds` null stands for the
- * "All Skins" player, who owns everything and has no mastery.
- */
-export interface ModelPlayer {
-  readonly id: string;
-  readonly kind: "self" | "shared" | "all";
-  readonly displayName: string;
-  readonly ownedSkinIds: ReadonlySet<number> | null;
-  /** Skin id in decimal → owned chroma ids; null when the player has no chroma data. */
-  readonly ownedChromaIdsBySkinId: Readonly<Record<string, readonly number[]>> | null;
-  /** Champion key in decimal → mastery level; null when the player has no mastery data. */
-  readonly championMasteryLevels: Readonly<Record<string, number>> | null;
-}
+/** The synergy model's players are the builder's. */
+export type ModelPlayer = Player;
 
 /** What the synergy model reads of a slot. */
 export type ModelSlot = Pick<

@@ -2,7 +2,7 @@
 import { describe, expect, it } from "vitest";
 import type { LoreIndex } from "../../catalog/enrichment";
 import { LANES, type Lane } from "../../catalog/lanes";
-import type { SlotRecord } from "../slots";
+import type { SlotRecord } from "./slotRecord";
 import type { ModelFilters, ModelPlayer, ModelToggles } from "./compModelTypes";
 import { runRandom } from "./random";
 import type { RandomInput, RandomMode, RandomOutcome } from "./randomTypes";

@@ -1,7 +1,7 @@
 import { LANES } from "../../catalog/lanes";
-import type { SlotRecord } from "../slots";
-import { firstOwnedChroma } from "./compModelOwnership";
-import { ANY_FRIEND_ID } from "./compModelTypes";
+import { firstOwnedChroma } from "./ownership";
+import { ANY_FRIEND_ID } from "./players";
+import type { SlotRecord } from "./slotRecord";
 import type { Placement } from "./randomTypes";
 
 /** A slot's pick and its per-pick locks dropped; its player and champion lock stay. */

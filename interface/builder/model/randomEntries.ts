@@ -1,25 +1,10 @@
 import type { Catalog } from "../../catalog/catalogTypes";
-import { compareText } from "../../catalog/compareText";
 import { LANES } from "../../catalog/lanes";
-import type { SlotRecord } from "../slots";
-import { slotMasteryFilter } from "./compModelMastery";
-import { ANY_FRIEND_ID, type ModelFilters, type ModelPlayer, type ModelToggles } from "./compModelTypes";
+import type { ModelFilters, ModelPlayer, ModelToggles } from "./compModelTypes";
+import { isLaneLocked, slotMasteryFilter } from "./filterRecord";
+import { ANY_FRIEND_ID, collectionPlayersByName } from "./players";
+import type { SlotRecord } from "./slotRecord";
 import type { LockedPick, RandomEntry } from "./randomTypes";
-
-/** Per-slot lane locks count only while lanes are not locked for everyone. */
-export function isLaneLocked(
-  slot: Pick<SlotRecord, "lockLane">,
-  toggles: Pick<ModelToggles, "dravolinisticOnly" | "lockLanes">,
-): boolean {
-  return toggles.dravolinisticOnly && !toggles.lockLanes && slot.lockLane;
-}
-
-/** The self and shared players, by display name: those an "Any Collection" slot may become. */
-export function collectionPlayers(players: readonly ModelPlayer[]): ModelPlayer[] {
-  return players
-    .filter((player) => player.kind === "self" || player.kind === "shared")
-    .sort((a, b) => compareText(a.displayName, b.displayName));
-}
 
 /**
  * What a slot keeps through Random: a locked skin, or the champion it is locked to (typed
@@ -52,11 +37,11 @@ export function randomEntries(
   players: readonly ModelPlayer[],
   catalog: Pick<Catalog, "skinById">,
   filters: Pick<ModelFilters, "mastery">,
-  toggles: Pick<ModelToggles, "dravolinisticOnly" | "lockLanes">,
+  toggles: ModelToggles,
   effectiveChampionLocks: Readonly<Record<string, string | null>> = {},
 ): RandomEntry[] {
   const byId = new Map(players.map((player) => [player.id, player]));
-  const collections = collectionPlayers(players);
+  const collections = collectionPlayersByName(players);
   const entries: RandomEntry[] = [];
   slots.forEach((slot, position) => {
     const lane = LANES[position];
@@ -81,7 +66,7 @@ export function randomEntries(
       candidates,
       lockedPick: lockedPickOf(slot, championLockId || null, catalog),
       laneLocked: isLaneLocked(slot, toggles),
-      masteryFilter: slotMasteryFilter(slot, filters.mastery),
+      masteryFilter: slotMasteryFilter(slot, filters),
     });
   });
   return entries;

@@ -2,8 +2,7 @@ import type { Catalog, SkinRecord } from "../../catalog/catalogTypes";
 import type { StoreList } from "../../catalog/enrichment";
 import type { Lane } from "../../catalog/lanes";
 import { fitsLane, obtainable } from "../../catalog/skinQueries";
-import { masteryPasses, type MasteryFilter } from "./compModelMastery";
-import { ownsSelection } from "./compModelOwnership";
+import { masteryPasses, ownsSelection } from "./ownership";
 import type { ModelFilters, ModelPlayer, ModelToggles } from "./compModelTypes";
 import { randomSkinIndex } from "./randomSkinIndex";
 import { shuffled, type RandomSource } from "./randomShuffle";
@@ -27,7 +26,7 @@ export interface OptionRequest {
   readonly laneRequirement: Lane | null;
   readonly allowPurchase: boolean;
   readonly lockedPick: LockedPick | null;
-  readonly masteryFilter: MasteryFilter | null;
+  readonly masteryFilter: string;
   /** Whether a locked pick must still fit the lane requirement. */
   readonly laneEnforced: boolean;
 }

@@ -1,8 +1,7 @@
 import type { Catalog, SkinRecord } from "../../catalog/catalogTypes";
 import type { LoreIndex, StoreList } from "../../catalog/enrichment";
 import type { Lane } from "../../catalog/lanes";
-import type { SlotRecord } from "../slots";
-import type { MasteryFilter } from "./compModelMastery";
+import type { SlotRecord } from "./slotRecord";
 import type { ModelFilters, ModelPlayer, ModelToggles } from "./compModelTypes";
 
 export type RandomMode = "skin" | "lore" | "chroma";
@@ -39,7 +38,8 @@ export interface RandomEntry {
   readonly candidates: readonly ModelPlayer[];
   readonly lockedPick: LockedPick | null;
   readonly laneLocked: boolean;
-  readonly masteryFilter: MasteryFilter | null;
+  /** The slot's mastery filter value; "" for none. */
+  readonly masteryFilter: string;
 }
 
 /** A skin a player could wear for a target. */

@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from "vitest";
-import type { SlotRecord } from "../slots";
+import type { SlotRecord } from "./slotRecord";
 import { buildCompModel } from "./compModel";
 import type { ModelFilters, ModelPlayer, ModelToggles } from "./compModelTypes";
 import { noFilters, player, skinId, slotsWith, smallCatalog, toggles } from "./testing/smallCatalog";

@@ -2,7 +2,7 @@ import type { SkinRecord } from "../../catalog/catalogTypes";
 import type { StoreList } from "../../catalog/enrichment";
 import { obtainable } from "../../catalog/skinQueries";
 import { matchingTest, withinReachTest } from "./compModelMatching";
-import { ownsChroma, ownsSelection, ownsSkin } from "./compModelOwnership";
+import { ownsChroma, ownsSelection, ownsSkin } from "./ownership";
 import type { CompModel, ModelPlayer } from "./compModelTypes";
 
 /** Whether the picker may offer a skin, and whether taking it means buying it. */

@@ -1,7 +1,7 @@
 import type { Catalog, ChampionRecord, FormRecord, SkinRecord } from "../../../catalog/catalogTypes";
 import { compareText, sortedDistinct } from "../../../catalog/compareText";
 import { LANES, type Lane } from "../../../catalog/lanes";
-import { emptySlots, type SlotRecord } from "../../slots";
+import { emptySlots, type SlotRecord } from "../slotRecord";
 import type { ModelFilters, ModelPlayer, ModelToggles } from "../compModelTypes";
 
 export interface ChampionSpec {
