@@ -1,13 +1,16 @@
 import type { Catalog } from "../catalog/catalogTypes";
 import { loreChampions, type LoreIndex, type StoreList } from "../catalog/enrichment";
+import type { Lane } from "../catalog/lanes";
 import { isLanguage, languageTag } from "../shell/i18n";
 import { selectDictionary } from "../shell/selectors";
 import type { AppState } from "../shell/store";
 import { lastResultMemo } from "./lastResultMemo";
-import { type CandidateList, type SlotVerdict, candidateList } from "./model/candidateList";
+import { type CandidateList, type SkinVerdict, type SlotVerdict, candidateList } from "./model/candidateList";
 import { type Chip, type ChipWords, buildChips } from "./model/chips";
+import { buildCompModel } from "./model/compModel";
 import type { CompOptionsSource } from "./model/compSummary";
-import { filtersActive, fitAvailable, laneLocksAvailable } from "./model/filterRecord";
+import type { CompModel } from "./model/compModelTypes";
+import { type FilterRecord, filtersActive, fitAvailable, laneLocksAvailable } from "./model/filterRecord";
 import {
   type FilterOption,
   championOptions,
@@ -21,6 +24,8 @@ import { type Player, anyFriendOffered, buildPlayers, slotPlayer } from "./model
 import { slotsHoldNothing } from "./model/slotOperations";
 import type { SlotRecord } from "./model/slotRecord";
 import type { EntryField } from "./model/typedEntries";
+import { synergyVerdict } from "./model/verdict";
+import { verdictContextFor } from "./model/verdictContext";
 
 /** Skins on sale (read from the cloud at start-up); null while unknown: every skin counts as on sale. */
 export function selectStoreList(state: AppState): StoreList {
@@ -32,16 +37,92 @@ export function selectLoreIndex(state: AppState): LoreIndex | null {
   return state.loreIndex;
 }
 
-/*
- * The comp model and the per-slot synergy verdict come with the skin-line synergy model; until
- * then option lists offer the whole catalog and the picker judges skins by the filters alone.
+const NO_ENTRIES: readonly string[] = [];
+
+// Only what the model reads: typing in the search field or choosing a skin line must not
+// rebuild it. Picks do (the slots change), which keeps this one rule simple and costs little.
+const compModelOf = lastResultMemo(
+  (
+    catalog: Catalog | null,
+    slots: readonly SlotRecord[],
+    players: readonly Player[],
+    lane: Lane | "",
+    mastery: string,
+    rarities: readonly string[],
+    loreTags: readonly string[],
+    dravolinisticOnly: boolean,
+    withinReach: boolean,
+    laneFit: boolean,
+    storeList: StoreList,
+    loreIndex: LoreIndex | null,
+  ): CompModel | null =>
+    buildCompModel({
+      catalog,
+      slots,
+      players,
+      filters: {
+        lane,
+        mastery,
+        selectedRarities: rarities,
+        selectedLoreTags: loreTags,
+        selectedThemes: NO_ENTRIES,
+        selectedChromas: NO_ENTRIES,
+      },
+      toggles: { dravolinisticOnly, withinReach, laneFit, lockLanes: true },
+      storeList,
+      loreIndex,
+    }),
+);
+
+/**
+ * What every assigned player can still complete together; present while "Dravolinistic Only"
+ * is on and a slot has a (resolved) player.
  */
-export function selectCompModel(_state: AppState): CompOptionsSource | null {
-  return null;
+export function selectCompModel(state: AppState): CompModel | null {
+  const { filters, toggles } = state;
+  return compModelOf(
+    state.catalog,
+    state.slots,
+    selectPlayers(state),
+    filters.lane,
+    filters.mastery,
+    filters.selectedRarities,
+    filters.selectedLoreTags,
+    toggles.dravolinisticOnly,
+    toggles.withinReach,
+    state.preferences.laneFit,
+    selectStoreList(state),
+    selectLoreIndex(state),
+  );
 }
 
-export function selectSlotVerdict(_state: AppState, _slotId: string): SlotVerdict {
-  return null;
+const SHOW: SkinVerdict = { mayShow: true, needsAcquisition: false };
+
+const slotVerdictOf = lastResultMemo(
+  (
+    model: CompModel | null,
+    slot: SlotRecord | undefined,
+    player: Player | undefined,
+    filters: FilterRecord,
+    loreIndex: LoreIndex | null,
+    storeList: StoreList,
+  ): SlotVerdict => {
+    if (!model || !slot || !player || !model.slotIds.includes(slot.id)) return null;
+    const context = verdictContextFor(filters, slot, loreIndex, storeList);
+    return (skin) => synergyVerdict(model, context, slot.id, player, skin) ?? SHOW;
+  },
+);
+
+/** The synergy verdict for a slot's picker, or null when the slot is not part of the comp model. */
+export function selectSlotVerdict(state: AppState, slotId: string): SlotVerdict {
+  return slotVerdictOf(
+    selectCompModel(state),
+    selectSlot(state, slotId),
+    selectSlotPlayer(state, slotId),
+    state.filters,
+    selectLoreIndex(state),
+    selectStoreList(state),
+  );
 }
 
 const playersOf = lastResultMemo(buildPlayers);

@@ -73,6 +73,8 @@ describe("builder state in the store", () => {
     const app = appWith(
       slotsWith({ 0: { sourceId: "self" }, 1: { sourceId: "all", selectedSkinId: 103015 } }),
     );
+    // The plain filters alone: without the synergy verdict Lane Fit does not keep Jinx out of Top.
+    app.getState().setDravolinisticOnly(false);
     app.getState().openSlotPicker("slot-1");
     // Self owns only Ahri skins (and one the catalog does not know), and slot 2 holds Ahri.
     expect(selectPickerList(app.getState()).candidates).toEqual([]);

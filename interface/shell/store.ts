@@ -21,6 +21,7 @@ import {
   createBuilderSlice,
   type BuilderSlice,
 } from "../builder/builderSlice";
+import { createRandomSlice, type RandomSlice } from "../builder/randomSlice";
 import { createCatalogSlice, type CatalogSlice } from "../catalog/catalogSlice";
 import type { CloudGateway } from "../cloud/cloudGateway";
 import { cloudReset, createCloudSlice, type CloudSlice } from "../cloud/cloudSlice";
@@ -56,6 +57,7 @@ export type AppState = StatusSlice &
   AccountSlice &
   CatalogSlice &
   BuilderSlice &
+  RandomSlice &
   CloudSlice &
   ResetSlice;
 
@@ -115,6 +117,7 @@ export function createAppStore(
     ...createAccountSlice(stored.account)(...a),
     ...createCatalogSlice()(...a),
     ...createBuilderSlice(stored.account.state)(...a),
+    ...createRandomSlice()(...a),
     ...createCloudSlice(cloud)(...a),
     ...createResetSlice(...a),
   }));

@@ -49,6 +49,10 @@ describe("the Build tab", () => {
     const app = renderBuilder();
     fireEvent.click(screen.getAllByTitle("Select Skin")[0]!);
     expect(screen.getByRole("heading", { name: "All Skins" })).toBeTruthy();
+    // With Lane Fit on, the Top slot's synergy verdict keeps only skins of Top champions.
+    expect(screen.getByText(/^\d+ of 29 skins$/)).toBeTruthy();
+    expect(screen.getByText("Dravolinistic Only", { selector: ".picker-count-note" })).toBeTruthy();
+    act(() => app.getState().setDravolinisticOnly(false));
     expect(screen.getByText("29 skins")).toBeTruthy();
 
     act(() => app.getState().setQuery("no such skin"));

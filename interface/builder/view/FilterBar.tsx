@@ -10,6 +10,8 @@ import {
 } from "../builderSelectors";
 import type { EntryField } from "../model/typedEntries";
 import { MasteryControl } from "./MasteryControl";
+import { RandomTools } from "./RandomTools";
+import { RatingBadge } from "./RatingBadge";
 import { SuggestField } from "./SuggestField";
 import { useBuilderState } from "./useBuilder";
 
@@ -140,8 +142,10 @@ export function FilterBar() {
               title="Keep each player in their current lane when randomizing."
               onChange={actions.setLockLanes}
             />
+            <RandomTools />
           </>
         )}
+        <RatingBadge />
         <div className="filter-actions">
           <button
             type="button"

@@ -1,0 +1,61 @@
+import type { AppSlice } from "../shell/store";
+import type { RandomOutcome } from "./model/randomTypes";
+import { createRandomSearcher, sameRandomInput, type RandomSearcher } from "./random/randomSearchClient";
+import { selectRandomInput } from "./synergySelectors";
+
+/** Random's part of the store: whether a search runs, and the press that starts one. */
+export interface RandomSlice {
+  readonly randomBusy: boolean;
+  /** Fills the comp around one random skin line, chroma or lore tag; ignored while one runs. */
+  randomize(): void;
+}
+
+/** The searcher is made on the first press, so a launch that never uses Random starts no worker. */
+function lazySearcher(): () => RandomSearcher {
+  let searcher: RandomSearcher | null = null;
+  return () => (searcher ??= createRandomSearcher());
+}
+
+export const createRandomSlice =
+  (searcher: () => RandomSearcher = lazySearcher()): AppSlice<RandomSlice> =>
+  (set, get) => {
+    const apply = (outcome: RandomOutcome) => {
+      const state = get();
+      if (!outcome.ok) {
+        state.setStatusMessage(outcome.status);
+        if (outcome.toast) state.showToast("error", outcome.toast);
+        return;
+      }
+      set({
+        slots: outcome.slots,
+        filters: { ...state.filters, ...outcome.filterPatch },
+        pickerSlotId: null,
+      });
+      state.setStatusMessage(outcome.status);
+    };
+
+    return {
+      randomBusy: false,
+      randomize: () => {
+        if (get().randomBusy) return;
+        const started = selectRandomInput(get());
+        set({ randomBusy: true });
+        searcher()
+          .search(started)
+          .then(
+            (outcome) => {
+              set({ randomBusy: false });
+              // An answer for a comp, filters or account that changed meanwhile would overwrite
+              // the user's newer choices: it is dropped.
+              if (sameRandomInput(started, selectRandomInput(get()))) apply(outcome);
+            },
+            (error: unknown) => {
+              set({ randomBusy: false });
+              const message = error instanceof Error ? error.message : String(error);
+              get().setStatusMessage(`Random failed: ${message}`);
+              get().showToast("error", "Random failed");
+            },
+          );
+      },
+    };
+  };

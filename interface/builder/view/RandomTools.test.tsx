@@ -1,0 +1,65 @@
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { AppStoreProvider } from "../../shell/storeContext";
+import { collectionOf, storeFromStorage } from "../../shell/testing/fixtures";
+import { catalog, slotsWith } from "../model/testing/fixtureCatalog";
+import { BuildView } from "./BuildView";
+
+beforeEach(() => {
+  localStorage.clear();
+  vi.stubGlobal(
+    "ResizeObserver",
+    class {
+      observe() {}
+      unobserve() {}
+      disconnect() {}
+    },
+  );
+});
+afterEach(() => {
+  cleanup();
+  vi.unstubAllGlobals();
+});
+
+function renderWith(slots = slotsWith({})) {
+  const app = storeFromStorage();
+  app.setState({ catalog, slots, localCollection: collectionOf("aaaaaaaa-0000-0000-0000-000000000001") });
+  render(
+    <AppStoreProvider store={app}>
+      <BuildView />
+    </AppStoreProvider>,
+  );
+  return app;
+}
+
+describe("Random tools and the rating badge", () => {
+  it("offer the mode switch, the button and, for Any Collection, the warning", () => {
+    const app = renderWith();
+    const random = screen.getByRole("button", { name: "Random" }) as HTMLButtonElement;
+    expect(random.title).toBe("Randomize a Dravolinistic team comp.");
+    expect(random.disabled).toBe(true);
+    const modes = screen.getByRole("group", { name: "Random mode" });
+    const skin = screen.getByRole("button", { name: "Skin" });
+    expect(modes.contains(skin)).toBe(true);
+    expect(skin.title).toBe("Random Skin mode");
+    expect(skin.getAttribute("aria-pressed")).toBe("true");
+    fireEvent.click(screen.getByRole("button", { name: "Lore" }));
+    expect(app.getState().preferences.randomMode).toBe("lore");
+    expect(screen.queryByText("!")).toBeNull();
+
+    act(() => app.getState().assignPlayer("slot-2", "__any-friend"));
+    expect(random.disabled).toBe(false);
+    expect(screen.getByText("!").title).toBe(
+      '"Any Collection" being assigned to one or multiple positions can greatly increase the processing time of "Random"',
+    );
+  });
+
+  it("shows the rating badge as pending until all five slots hold a skin, and hides it with its setting", () => {
+    const app = renderWith(slotsWith({ 0: { sourceId: "all", selectedSkinId: 103015 } }));
+    const badge = screen.getByText("Dravolin Rating: --");
+    expect(badge.title).toBe("Select all five skins to calculate a Dravolin Rating. 1/5 selected.");
+    expect(badge.className).toContain("rating-badge--pending");
+    act(() => app.getState().setPreference("dravolinRatingEnabled", false));
+    expect(screen.queryByText(/^Dravolin Rating/)).toBeNull();
+  });
+});
