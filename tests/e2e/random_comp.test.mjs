@@ -1,0 +1,139 @@
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+
+import { startMirrorServer } from "../../tools/catalog-server/server.mjs";
+import { startApp } from "./harness.mjs";
+
+async function until(check, what, timeoutMs = 30_000) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`Timed out waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+// Five slots drawing from "All Skins", stored as the comp the app starts with.
+const slot = (index) => ({
+  id: `slot-${index + 1}`,
+  sourceId: "all",
+  resolvedSourceId: null,
+  selectedSkinId: null,
+  selectedSkinFormIndex: null,
+  selectedChromaName: null,
+  selectedNeedsAcquire: false,
+  selectedNeedLabel: null,
+  championLockId: null,
+  lockChampion: false,
+  lockSkin: false,
+  lockLane: false,
+  requireFit: false,
+});
+
+const status = (app) =>
+  app.run(
+    "return window.__DRAVOLIN_AUTOMATION__?.state().statusMessage ?? null",
+  );
+const skinNames = (app) =>
+  app.run(
+    "return [...document.querySelectorAll('[data-slot-id] .slot-skin-name')].map((name) => name.textContent)",
+  );
+const press = (app, name) =>
+  app.run(
+    "[...document.querySelectorAll('.filter-bar button')].find((button) => button.textContent === arguments[0]).click()",
+    name,
+  );
+
+describe("Random in the real app", () => {
+  let mirror;
+  before(async () => {
+    mirror = await startMirrorServer({ port: 0 });
+  });
+  after(() => mirror?.close());
+
+  test("fills the comp through its worker in skin and chroma mode", async () => {
+    const env = {
+      DRAVOLIN_DDRAGON_URL: mirror.ddragonUrl,
+      DRAVOLIN_CDRAGON_URL: mirror.cdragonUrl,
+      LANG: "en_US.UTF-8",
+      LANGUAGE: "en_US",
+    };
+    const seed = await startApp({ env });
+    const home = seed.home;
+    try {
+      await seed.run(
+        `localStorage.setItem('dravolin:loadout:v1', JSON.stringify(arguments[0]));
+         localStorage.setItem('dravolin:lane-fit:v1', 'false');`,
+        [0, 1, 2, 3, 4].map(slot),
+      );
+    } finally {
+      await seed.stop();
+    }
+
+    const app = await startApp({ home, env });
+    try {
+      await until(
+        () =>
+          app.run(
+            "return !!document.querySelector('.random-button:not([disabled])')",
+          ),
+        "the Random button",
+      );
+      assert.equal(
+        await app.run(
+          "return document.querySelector('.rating-badge').textContent",
+        ),
+        "Dravolin Rating: --",
+      );
+
+      // The fixture catalog's only skin line on five champions is Arcade.
+      await press(app, "Random");
+      await until(
+        async () =>
+          (await status(app)) === "Randomized Arcade comp with lanes locked.",
+        "the Arcade comp",
+      );
+      const names = await skinNames(app);
+      assert.equal(names.length, 5);
+      assert.ok(
+        names.every((name) => name.startsWith("Arcade ")),
+        names.join(", "),
+      );
+      assert.ok(
+        await app.run(
+          "return [...document.querySelectorAll('.chip')].some((chip) => chip.textContent.startsWith('Skin Line: Arcade'))",
+        ),
+      );
+      const badge = await app.run(
+        "return document.querySelector('.rating-badge').textContent",
+      );
+      assert.match(badge, /^Dravolin Rating: \d+$/);
+      // The search ran in the app's worker, not on the page's thread.
+      assert.ok(
+        await app.run(
+          "return performance.getEntriesByType('resource').some((entry) => entry.name.endsWith('/assets/random-worker.js'))",
+        ),
+      );
+
+      await press(app, "Chroma");
+      await press(app, "Random");
+      await until(
+        async () =>
+          /^Randomized \S+ comp with lanes locked\.$/.test(await status(app)) &&
+          (await status(app)) !== "Randomized Arcade comp with lanes locked.",
+        "a chroma comp",
+      );
+      assert.equal(
+        await status(app),
+        "Randomized Ruby comp with lanes locked.",
+      );
+      assert.equal(
+        await app.run("return localStorage.getItem('dravolin:random-mode:v1')"),
+        '"chroma"',
+      );
+    } finally {
+      await app.stop({ clean: true });
+    }
+  });
+});
