@@ -11,7 +11,6 @@ export function RatingBadge() {
     <span
       className={`rating-badge rating-badge--${rating ? rating.tier : "pending"}`}
       title={ratingBadgeTooltip(rating, pairingCount)}
-      role="status"
     >
       {ratingBadgeText(rating)}
     </span>
