@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "utf8_text.h"
+
 namespace dravolin {
 
 Result<PreparedCall> prepare_call(const CommandTable& table, const PermissionTable& permissions,
@@ -40,7 +42,9 @@ std::string serialise(const Json& value) {
             return out;
         }
     }
-    return value.dump();
+    // Text that is not UTF-8 (a path or an answer from the League client) is carried with U+FFFD
+    // in its place rather than failing the whole result.
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace
@@ -48,11 +52,17 @@ std::string serialise(const Json& value) {
 Reply run_call(const PreparedCall& call, Facilities& facilities) {
     try {
         Result<Json> result = call.command->body(call.args, facilities);
-        if (!result) return Reply{false, result.error()};
+        if (!result) return Reply{false, lossy_utf8(result.error())};
         return Reply{true, serialise(*result)};
-    } catch (const std::exception& error) {
-        return Reply{false, error.what()};
+    } catch (const std::exception&) {
+        return Reply{false, "Dravolin could not complete " + lossy_utf8(call.command->name) +
+                                " because of an internal error."};
     }
+}
+
+std::string reply_wire_text(const Reply& reply) {
+    if (reply.ok) return reply.payload;
+    return Json(reply.payload).dump(-1, ' ', /*ensure_ascii=*/true, Json::error_handler_t::replace);
 }
 
 }  // namespace dravolin

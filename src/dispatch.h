@@ -27,8 +27,13 @@ struct Reply {
 Result<PreparedCall> prepare_call(const CommandTable& table, const PermissionTable& permissions,
                                   std::string_view name, const Json& args);
 
-// Runs the body and serialises its result. A body that throws, or a result that cannot be
-// serialised, becomes a rejection carrying that message.
+// Runs the body and serialises its result. Results and messages are always valid UTF-8 (U+FFFD
+// for what is not). A body that throws becomes a rejection with a fixed message: a library's
+// exception text is no sentence for the user.
 Reply run_call(const PreparedCall& call, Facilities& facilities);
+
+// The reply as it travels to the page: the result's JSON text, or the message as a JSON string
+// written in ASCII, so that neither a NUL nor a charset conversion on the way can cut or damage it.
+std::string reply_wire_text(const Reply& reply);
 
 }  // namespace dravolin

@@ -163,6 +163,16 @@ TEST(SyncLocalCollection, ReadsEveryEndpointInOrderIntoOneSnapshot) {
     EXPECT_EQ(paths_requested(sim.server()), expected);
 }
 
+TEST(SyncLocalCollection, ChromaAnswerWithANumberBeyondADoubleIsSkipped) {
+    lcu_sim::SimRoutes routes = LcuSimHarness::routes_of(small_player());
+    routes[chromas_path(1, 1001)] = {200, R"([{"id": 1011, "ownership": {"owned": true}}, {"id": 1e400}])"};
+    LcuSimHarness sim(routes);
+    auto snapshot = sync_local_collection(sim.env());
+    ASSERT_TRUE(snapshot.ok()) << snapshot.error();
+    EXPECT_EQ(to_json(*snapshot)["owned_chroma_ids_by_skin_id"].dump(),
+              R"({"10001":[10011],"1002":[1020]})");
+}
+
 TEST(SyncLocalCollection, BareAndWrappedSkinListsGiveTheSameSnapshot) {
     Json wrapped = small_player();
     wrapped["skins"] = Json{{"skins", wrapped["skins"]}};
@@ -198,6 +208,14 @@ TEST(SyncLocalCollection, MasteryFallsBackOnlyWhenTheFirstRequestFails) {
         const auto paths = paths_requested(sim.server());
         EXPECT_EQ(paths.back() == kMasteryFallback, c.fallback_asked) << c.name;
     }
+
+    // A mastery answer holding a number no double can hold is invalid JSON: the fallback answers.
+    lcu_sim::SimRoutes huge_mastery = LcuSimHarness::routes_of(small_player());
+    huge_mastery[kMastery] = {200, R"([{"championId": 1, "championLevel": 1e400}])"};
+    LcuSimHarness huge_sim(huge_mastery);
+    auto huge_snapshot = sync_local_collection(huge_sim.env());
+    ASSERT_TRUE(huge_snapshot.ok()) << huge_snapshot.error();
+    EXPECT_EQ(to_json(*huge_snapshot)["champion_mastery_levels"].dump(), R"({"2":9})");
 
     // An empty list is an answer: no fallback.
     Json player = small_player();

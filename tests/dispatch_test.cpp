@@ -87,10 +87,47 @@ TEST_F(Dispatch, RefusesBeforeAnyBodyRuns) {
     EXPECT_EQ(bodies_run, 0);
 }
 
-TEST_F(Dispatch, UnserialisableResultBecomesARejection) {
+TEST_F(Dispatch, ResultTextThatIsNotUtf8ArrivesWithReplacementCharacters) {
     Reply reply = call("sync_local_collection");
+    ASSERT_TRUE(reply.ok) << reply.payload;
+    EXPECT_EQ(Json::parse(reply.payload), Json("\xEF\xBF\xBD\xEF\xBF\xBD not UTF-8"));
+}
+
+TEST(RunCall, LibraryExceptionTextNeverBecomesTheMessage) {
+    CommandTable table;
+    table.add({"lcu_status", {}, [](const Args&, Facilities&) -> Result<Json> {
+                   throw Json::out_of_range::create(406, "number overflow parsing '1e400'", nullptr);
+               }});
+    FakeFacilities facilities;
+    Reply reply = run_call(PreparedCall{table.find("lcu_status"), Args{}}, facilities);
     EXPECT_FALSE(reply.ok);
-    EXPECT_NE(reply.payload.find("UTF-8"), std::string::npos) << reply.payload;
+    EXPECT_EQ(reply.payload.find("json.exception"), std::string::npos) << reply.payload;
+    EXPECT_EQ(reply.payload.find("1e400"), std::string::npos) << reply.payload;
+    EXPECT_NE(reply.payload.find("lcu_status"), std::string::npos) << reply.payload;
+}
+
+// Whatever bytes a message holds, the page receives all of it as valid UTF-8: a NUL does not cut
+// it, and what is not UTF-8 (stray bytes, code points past U+10FFFF, surrogates) becomes U+FFFD.
+TEST(RunCall, RejectionsCarryTheWholeTextAsValidUtf8) {
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string("before\0after", 12), std::string("before\0after", 12)},
+        {"caf\xC3\xA9 \xFF!", "caf\xC3\xA9 \xEF\xBF\xBD!"},
+        // Each byte that cannot begin or continue a character is replaced on its own.
+        {"past \xF4\x90\x80\x80 end", "past \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD end"},
+        {"surrogate \xED\xA0\x80.", "surrogate \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD."},
+        {"cut \xE2\x82", "cut \xEF\xBF\xBD"},
+    };
+    for (const auto& [message, expected] : cases) {
+        CommandTable table;
+        table.add({"league_friends", {}, [message](const Args&, Facilities&) -> Result<Json> { return fail(message); }});
+        FakeFacilities facilities;
+        Reply reply = run_call(PreparedCall{table.find("league_friends"), Args{}}, facilities);
+        ASSERT_FALSE(reply.ok);
+        const std::string wire = reply_wire_text(reply);
+        // The wire form is plain ASCII JSON, so no C string or charset conversion can damage it.
+        for (const char c : wire) EXPECT_TRUE(c > 0 && c < 0x7f) << wire;
+        EXPECT_EQ(Json::parse(wire).get<std::string>(), expected) << wire;
+    }
 }
 
 TEST(RunCall, TextResultsSerialiseExactlyAsJson) {

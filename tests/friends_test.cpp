@@ -101,6 +101,12 @@ TEST(LeagueFriends, FailsWhenTheAnswerIsNoListOrTheRequestFails) {
             EXPECT_EQ(friends.error(), message);
         }
     }
+    LcuSimHarness huge({{"/lol-chat/v1/friends", {200, R"([{"puuid": "p", "icon": 1)" + std::string(400, '0') + "}]"}}});
+    auto huge_friends = league_friends(huge.env());
+    ASSERT_FALSE(huge_friends.ok());
+    EXPECT_TRUE(huge_friends.error().starts_with("LCU returned invalid JSON for /lol-chat/v1/friends: "))
+        << huge_friends.error();
+
     LcuSimHarness unavailable({});
     auto friends = league_friends(unavailable.env());
     ASSERT_FALSE(friends.ok());

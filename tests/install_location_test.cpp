@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include "install_candidates.h"
 #include "install_check.h"
 #include "install_commands.h"
@@ -68,6 +70,30 @@ TEST(InstallKey, IgnoresSeparatorStyleAndLetterCaseButNotTrailingSeparators) {
     EXPECT_EQ(install_key("C:\\İ"), "c:\\i\u0307");  // full lower-casing, not a byte-wise one
     EXPECT_NE(install_key("C:\\LoL\\"), install_key("C:\\LoL"));
     EXPECT_EQ(install_key("C:\\b\xffte"), "c:\\b\uFFFDte");
+}
+
+// Restores the process locale when the test ends.
+class ProcessLocale {
+public:
+    explicit ProcessLocale(const char* name) : previous_(std::setlocale(LC_ALL, nullptr)) {
+        applied_ = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~ProcessLocale() { std::setlocale(LC_ALL, previous_.c_str()); }
+    bool applied() const { return applied_; }
+
+private:
+    std::string previous_;
+    bool applied_ = false;
+};
+
+TEST(InstallKey, IsTheSameUnderEveryLocale) {
+    // Under a Turkish locale a locale-aware lower-casing gives "d:\games\lıve".
+    ProcessLocale turkish("tr_TR.UTF-8");
+    if (!turkish.applied()) GTEST_SKIP() << "no Turkish locale on this machine";
+    EXPECT_EQ(install_key("D:\\GAMES\\LIVE"), "d:\\games\\live");
+    EXPECT_EQ(install_key("C:\\\u0130"), "c:\\i\u0307");
+    EXPECT_EQ(install_key("C:\\\u00CCJ\u0301"), "c:\\\u00ECj\u0301");
+    EXPECT_EQ(install_key("D:\\ΣΟΦΙΑΣ"), "d:\\σοφιας");
 }
 
 TEST(DriveRoots, StartWithTheSystemDriveThenCToG) {

@@ -72,6 +72,12 @@ TEST(LcuGet, AuthorizationIsPaddedBase64OnOneLineForAnyPassword) {
     EXPECT_EQ(*answer, Json(true));
 }
 
+std::string repeated_replacement(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "\xEF\xBF\xBD";
+    return text;
+}
+
 struct AnswerCase {
     const char* name;
     SimResponse response;
@@ -90,6 +96,10 @@ TEST(LcuGet, MapsEveryAnswerToAValueOrItsMessage) {
         {"204 without a body", {204, "", ""}, std::nullopt, "LCU returned invalid JSON for /p: "},
         {"not JSON", {200, "{\"a\": [1,"}, std::nullopt, "LCU returned invalid JSON for /p: "},
         {"two documents", {200, "{} {}"}, std::nullopt, "LCU returned invalid JSON for /p: "},
+        // Numbers a double cannot hold are no JSON value this program can read.
+        {"number beyond a double", {200, R"({"a": 1e400})"}, std::nullopt, "LCU returned invalid JSON for /p: "},
+        {"400-digit integer", {200, "[" + std::string(400, '9') + "]"}, std::nullopt,
+         "LCU returned invalid JSON for /p: "},
         {"404 empty", {404, "", ""}, std::nullopt, "LCU returned 404 Not Found for /p. ", true},
         {"500 with a body", {500, R"({"message":"boom"})"}, std::nullopt,
          R"(LCU returned 500 Internal Server Error for /p. {"message":"boom"})", true},
@@ -108,6 +118,12 @@ TEST(LcuGet, MapsEveryAnswerToAValueOrItsMessage) {
          "LCU returned 400 Bad Request for /p. a\xEF\xBF\xBD" "b", true},
         {"unknown charset reads as UTF-8", {400, "\xC3\xA9t\xE9", "text/plain; charset=x-klingon"}, std::nullopt,
          "LCU returned 400 Bad Request for /p. \xC3\xA9t\xEF\xBF\xBD", true},
+        {"code point past U+10FFFF", {400, "a\xF4\x90\x80\x80" "b", "text/plain"}, std::nullopt,
+         "LCU returned 400 Bad Request for /p. a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD" "b", true},
+        {"UCS-4 beyond Unicode", {400, std::string("\x7F\xFF\xFF\xFF", 4), "text/plain; charset=UCS-4BE"}, std::nullopt,
+         "LCU returned 400 Bad Request for /p. " + repeated_replacement(6), true},
+        {"NUL inside the body", {400, std::string("a\0b", 3), "text/plain"}, std::nullopt,
+         std::string("LCU returned 400 Bad Request for /p. a") + '\0' + "b", true},
         {"Shift_JIS body", {400, "\x83\x65\x83\x58\x83\x67", "text/plain; charset=Shift_JIS"}, std::nullopt,
          "LCU returned 400 Bad Request for /p. \xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88", true},
     };

@@ -137,6 +137,9 @@ TEST(LcuStatus, RunningWithoutUsableSummonerLeavesSummonerNull) {
         {"invalid JSON", LcuSimHarness::routes_of(summoner_fixture(R"({"summonerId": 1})")), broken},
         {"summonerId as a string", LcuSimHarness::routes_of(summoner_fixture(R"({"summonerId": "1"})")), {}},
         {"negative summonerId", LcuSimHarness::routes_of(summoner_fixture(R"({"summonerId": -1})")), {}},
+        {"number beyond a double",
+         {{"/lol-summoner/v1/current-summoner", {200, R"({"summonerId": 1, "profileIconId": -1e400})"}}},
+         {}},
     };
     for (const Case& c : cases) {
         LcuSimHarness sim(c.routes, c.faults);

@@ -7,6 +7,8 @@
 
 #include <glib.h>
 
+#include "utf8_text.h"
+
 namespace dravolin {
 namespace {
 
@@ -112,12 +114,17 @@ std::string convert(const Iconv& converter, std::string_view bytes, std::size_t 
 std::string decode_body_text(std::string_view body, std::string_view content_type) {
     Decoder decoder = choose_decoder(body, content_type);
     Iconv converter(decoder.charset);
+    std::string text;
     if (!converter.ok()) {
         decoder.charset = "UTF-8";
         Iconv utf8(decoder.charset);
-        return convert(utf8, decoder.bytes, 1);
+        text = convert(utf8, decoder.bytes, 1);
+    } else {
+        text = convert(converter, decoder.bytes, code_unit_size(decoder.charset));
     }
-    return convert(converter, decoder.bytes, code_unit_size(decoder.charset));
+    // glibc's converters pass some sequences that are not Unicode (code points past U+10FFFF from
+    // UTF-8 or UCS-4), and the message must reach the page as valid UTF-8.
+    return lossy_utf8(text);
 }
 
 }  // namespace dravolin

@@ -7,6 +7,7 @@
 
 #include "league/error_body_text.h"
 #include "league/http_status_text.h"
+#include "utf8_text.h"
 
 namespace dravolin {
 namespace {
@@ -61,6 +62,7 @@ Result<std::unique_ptr<CURLU, CurlUrlFree>> loopback_url(const LcuLockfile& lock
 }
 
 Result<Json> parse_json(const std::string& body, std::string_view path) {
+    const std::string invalid = "LCU returned invalid JSON for " + std::string(path) + ": ";
     try {
         return Json::parse(body);
     } catch (const Json::parse_error& error) {
@@ -69,7 +71,11 @@ Result<Json> parse_json(const std::string& body, std::string_view path) {
         if (description.starts_with("[json.exception.")) {
             if (const auto end = description.find("] "); end != std::string::npos) description.erase(0, end + 2);
         }
-        return fail("LCU returned invalid JSON for " + std::string(path) + ": " + description);
+        return fail(invalid + lossy_utf8(description));
+    } catch (const Json::exception&) {
+        // The one other way a document fails to parse: a number too large for a double (1e400, or
+        // an integer of hundreds of digits). No value of it could be read, so it is no JSON to us.
+        return fail(invalid + "a number is too large to be read");
     }
 }
 
