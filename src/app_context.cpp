@@ -3,6 +3,7 @@
 #include <glib.h>
 
 #include "command_table.h"
+#include "system_languages.h"
 
 namespace dravolin {
 
@@ -23,6 +24,7 @@ AppContext build_app_context(const AssetTable& interface_files, const EnvLookup&
         .deployment = deployment_settings(env),
         .data_dir = std::string(g_get_user_data_dir()) + "/" + identifier,
         .cache_dir = std::string(g_get_user_cache_dir()) + "/" + identifier,
+        .languages = system_languages(env),
         .automation = env("DRAVOLIN_AUTOMATION") == std::optional<std::string>("1"),
         .automation_folder = std::nullopt,
     };

@@ -3,12 +3,14 @@
 // files, the command table and the settings the interface receives.
 
 #include <string>
+#include <vector>
 
 #include "command.h"
 #include "deployment.h"
 #include "config.h"
 #include "embedded_assets.h"
 #include "json.h"
+#include "asset_scope.h"
 #include "permissions.h"
 
 namespace dravolin {
@@ -22,6 +24,7 @@ struct AppContext {
     Json deployment;         // handed to the interface in the bridge script
     std::string data_dir;    // web-view storage and the single-instance lock
     std::string cache_dir;
+    std::vector<std::string> languages;  // the system's preferred languages, for navigator.languages
     bool automation = false;            // DRAVOLIN_AUTOMATION=1: WebDriver may drive the view
     std::optional<std::string> automation_folder;  // DRAVOLIN_AUTOMATION_PICK_FOLDER while automated
 };

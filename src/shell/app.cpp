@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "bridge.h"
 #include "facilities.h"
@@ -37,7 +38,15 @@ std::string page_origin(const AppContext& context) {
 GObjectPtr<WebKitWebContext> make_web_context(const AppContext& context) {
     GObjectPtr<WebKitWebsiteDataManager> data(webkit_website_data_manager_new(
         "base-data-directory", context.data_dir.c_str(), "base-cache-directory", context.cache_dir.c_str(), nullptr));
-    return GObjectPtr<WebKitWebContext>(webkit_web_context_new_with_website_data_manager(data.get()));
+    GObjectPtr<WebKitWebContext> web_context(webkit_web_context_new_with_website_data_manager(data.get()));
+    // Without this the page's navigator.languages says en-US whatever the user chose.
+    if (!context.languages.empty()) {
+        std::vector<const gchar*> languages;
+        for (const std::string& language : context.languages) languages.push_back(language.c_str());
+        languages.push_back(nullptr);
+        webkit_web_context_set_preferred_languages(web_context.get(), languages.data());
+    }
+    return web_context;
 }
 
 WebKitWebView* on_automation_create_view(WebKitAutomationSession*, gpointer view) {
@@ -86,7 +95,8 @@ int run(AppContext& context) {
 
     InstanceLock::Outcome outcome;
     std::string lock_error;
-    std::unique_ptr<InstanceLock> lock = InstanceLock::acquire(context.data_dir, outcome, lock_error);
+    std::unique_ptr<InstanceLock> lock =
+        InstanceLock::acquire(context.data_dir, g_get_user_runtime_dir(), outcome, lock_error);
     switch (outcome) {
         case InstanceLock::Outcome::Acquired: break;
         case InstanceLock::Outcome::HandedOver:
@@ -105,9 +115,12 @@ int run(AppContext& context) {
 
     // Listen for later starts at once, so that a second launch right behind this one finds us.
     GtkWindow* window = nullptr;
-    lock->listen([&window] {
-        if (window != nullptr) gtk_window_present(window);
-    });
+    if (auto listen_error = lock->listen([&window] {
+            if (window != nullptr) gtk_window_present(window);
+        })) {
+        // Not fatal: a later start then reports that it could not reach this one.
+        std::fprintf(stderr, "Dravolin: later starts will not find this window: %s\n", listen_error->c_str());
+    }
     window = create_main_window(context.config.window, context.interface_files);
 
     GObjectPtr<WebKitWebContext> web_context = make_web_context(context);

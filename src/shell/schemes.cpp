@@ -1,5 +1,8 @@
 #include "schemes.h"
 
+#include <gio/gunixinputstream.h>
+
+#include <optional>
 #include <string>
 
 #include "gobject_ptr.h"
@@ -44,15 +47,13 @@ void serve_interface_file(WebKitURISchemeRequest* request, gpointer data) {
 void serve_local_file(WebKitURISchemeRequest* request, gpointer data) {
     const auto* scope = static_cast<const AssetScope*>(data);
     const std::string path = asset_url_path(webkit_uri_scheme_request_get_path(request));
-    if (!scope->allows(path)) return finish_text(request, 403, "Forbidden");
-    GObjectPtr<GFile> file(g_file_new_for_path(path.c_str()));
-    GObjectPtr<GFileInfo> info(g_file_query_info(file.get(), G_FILE_ATTRIBUTE_STANDARD_SIZE "," G_FILE_ATTRIBUTE_STANDARD_TYPE,
-                                                 G_FILE_QUERY_INFO_NONE, nullptr, nullptr));
-    if (!info || g_file_info_get_file_type(info.get()) != G_FILE_TYPE_REGULAR) return finish_text(request, 404, "Not Found");
-    GObjectPtr<GFileInputStream> stream(g_file_read(file.get(), nullptr, nullptr));
-    if (!stream) return finish_text(request, 404, "Not Found");
-    finish(request, G_INPUT_STREAM(stream.get()), g_file_info_get_size(info.get()), 200, "OK",
-           std::string(content_type_for(path)));
+    // Missing files and files outside the scope are answered alike, so the page learns nothing
+    // about what lies outside.
+    std::optional<ScopedFile> file = scope->open(path);
+    if (!file) return finish_text(request, 403, "Forbidden");
+    const auto size = static_cast<gint64>(file->size);
+    GObjectPtr<GInputStream> stream(g_unix_input_stream_new(file->fd.release(), /*close_fd=*/TRUE));
+    finish(request, stream.get(), size, 200, "OK", std::string(content_type_for(path)));
 }
 
 }  // namespace

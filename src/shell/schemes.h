@@ -5,7 +5,7 @@
 #include <webkit2/webkit2.h>
 
 #include "embedded_assets.h"
-#include "permissions.h"
+#include "asset_scope.h"
 
 namespace dravolin::shell {
 
