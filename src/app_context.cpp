@@ -2,7 +2,7 @@
 
 #include <glib.h>
 
-#include "command_table.h"
+#include "bridge/command_table.h"
 #include "system_languages.h"
 
 namespace dravolin {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "command.h"
+#include "bridge/command.h"
 #include "deployment.h"
 #include "config.h"
 #include "embedded_assets.h"
-#include "json.h"
+#include "bridge/json.h"
 #include "asset_scope.h"
-#include "permissions.h"
+#include "bridge/permissions.h"
 
 namespace dravolin {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "unique_fd.h"
+#include "support/unique_fd.h"
 
 namespace dravolin {
 

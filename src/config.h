@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "permissions.h"
+#include "bridge/permissions.h"
 
 namespace dravolin {
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <set>
 
-#include "fs_probe.h"
+#include "support/fs_probe.h"
 #include "install_check.h"
-#include "path_text.h"
+#include "support/path_text.h"
 #include "settings.h"
-#include "text_trim.h"
+#include "support/text_trim.h"
 
 namespace dravolin {
 

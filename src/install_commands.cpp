@@ -2,7 +2,7 @@
 
 #include "install_candidates.h"
 #include "install_check.h"
-#include "path_text.h"
+#include "support/path_text.h"
 #include "settings.h"
 
 namespace dravolin {

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "command.h"
+#include "bridge/command.h"
 #include "deployment.h"
-#include "json.h"
+#include "bridge/json.h"
 
 namespace dravolin {
 

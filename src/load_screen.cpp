@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "data_url.h"
-#include "file_read.h"
-#include "fs_probe.h"
+#include "support/data_url.h"
+#include "support/file_read.h"
+#include "support/fs_probe.h"
 #include "install_candidates.h"
 #include "league/lockfile.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "command.h"
+#include "bridge/command.h"
 #include "deployment.h"
 
 namespace dravolin {

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "atomic_write.h"
-#include "file_read.h"
-#include "os_error.h"
-#include "path_text.h"
+#include "support/atomic_write.h"
+#include "support/file_read.h"
+#include "support/os_error.h"
+#include "support/path_text.h"
 
 namespace dravolin {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "deployment.h"
-#include "result.h"
+#include "bridge/result.h"
 
 namespace dravolin {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "command.h"
+#include "bridge/command.h"
 
 namespace dravolin {
 namespace {

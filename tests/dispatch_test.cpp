@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "config.h"
-#include "dispatch.h"
+#include "bridge/dispatch.h"
 #include "support/fake_facilities.h"
 
 namespace dravolin {

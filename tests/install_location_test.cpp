@@ -5,10 +5,10 @@
 #include "install_candidates.h"
 #include "install_check.h"
 #include "install_commands.h"
-#include "path_text.h"
+#include "support/path_text.h"
 #include "settings.h"
 #include "support/env_map.h"
-#include "support/env_scope.h"
+#include "support/working_folder.h"
 #include "support/fake_facilities.h"
 #include "support/temp_folder.h"
 

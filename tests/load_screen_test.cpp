@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "command_table.h"
+#include "bridge/command_table.h"
 #include "config.h"
-#include "data_url.h"
-#include "dispatch.h"
+#include "support/data_url.h"
+#include "bridge/dispatch.h"
 #include "load_screen.h"
 #include "settings.h"
 #include "support/env_map.h"
-#include "support/env_scope.h"
+#include "support/working_folder.h"
 #include "support/fake_facilities.h"
 #include "support/temp_folder.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "permissions.h"
+#include "bridge/permissions.h"
 
 namespace dravolin {
 namespace {

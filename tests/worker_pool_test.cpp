@@ -3,7 +3,7 @@
 #include <future>
 #include <thread>
 
-#include "worker_pool.h"
+#include "bridge/worker_pool.h"
 
 namespace dravolin {
 namespace {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "deployment.h"
-#include "json.h"
+#include "bridge/json.h"
 #include "league/collection_readers.h"
 #include "league/lcu_client.h"
 #include "league/summoner_identity.h"
-#include "result.h"
+#include "bridge/result.h"
 
 namespace dravolin {
 

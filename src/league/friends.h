@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "deployment.h"
-#include "json.h"
+#include "bridge/json.h"
 #include "league/lcu_client.h"
-#include "result.h"
+#include "bridge/result.h"
 
 namespace dravolin {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "json.h"
+#include "bridge/json.h"
 #include "league/lockfile.h"
-#include "result.h"
+#include "bridge/result.h"
 
 namespace dravolin {
 

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "file_read.h"
-#include "fs_probe.h"
+#include "support/file_read.h"
+#include "support/fs_probe.h"
 #include "install_candidates.h"
-#include "path_text.h"
-#include "text_trim.h"
+#include "support/path_text.h"
+#include "support/text_trim.h"
 
 namespace dravolin {
 

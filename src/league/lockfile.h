@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "deployment.h"
-#include "result.h"
+#include "bridge/result.h"
 
 namespace dravolin {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "deployment.h"
-#include "json.h"
+#include "bridge/json.h"
 #include "league/lcu_client.h"
 #include "league/summoner_identity.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "dispatch.h"
+#include "bridge/dispatch.h"
 #include "gobject_ptr.h"
 #include "main_thread.h"
 #include "utf8_text.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "result.h"
+#include "bridge/result.h"
 #include "sim_routes.h"
 
 namespace lcu_sim {

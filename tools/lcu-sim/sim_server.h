@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "result.h"
+#include "bridge/result.h"
 #include "sim_faults.h"
 #include "sim_routes.h"
 

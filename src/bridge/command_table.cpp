@@ -1,6 +1,6 @@
-#include "command_table.h"
+#include "bridge/command_table.h"
 
-#include "facility_commands.h"
+#include "bridge/facility_commands.h"
 #include "install_commands.h"
 #include "league/league_commands.h"
 #include "load_screen.h"

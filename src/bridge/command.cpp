@@ -1,4 +1,4 @@
-#include "command.h"
+#include "bridge/command.h"
 
 #include <limits>
 #include <stdexcept>

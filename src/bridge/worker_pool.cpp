@@ -1,4 +1,4 @@
-#include "worker_pool.h"
+#include "bridge/worker_pool.h"
 
 #include <condition_variable>
 #include <deque>

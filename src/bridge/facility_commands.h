@@ -2,7 +2,7 @@
 // Facility commands the interface may call besides the host's own: application information and
 // the external opener.
 
-#include "command.h"
+#include "bridge/command.h"
 #include "config.h"
 
 namespace dravolin {

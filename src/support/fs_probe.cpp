@@ -1,4 +1,4 @@
-#include "fs_probe.h"
+#include "support/fs_probe.h"
 
 namespace dravolin {
 

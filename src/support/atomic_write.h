@@ -5,7 +5,7 @@
 #include <string_view>
 #include <variant>
 
-#include "result.h"
+#include "bridge/result.h"
 
 namespace dravolin {
 

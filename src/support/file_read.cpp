@@ -1,4 +1,4 @@
-#include "file_read.h"
+#include "support/file_read.h"
 
 #include <sys/stat.h>
 
@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "fs_probe.h"
-#include "os_error.h"
+#include "support/fs_probe.h"
+#include "support/os_error.h"
 
 namespace dravolin {
 

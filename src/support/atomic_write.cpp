@@ -1,4 +1,4 @@
-#include "atomic_write.h"
+#include "support/atomic_write.h"
 
 #include <fcntl.h>
 #include <glib.h>
@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
-#include "fs_probe.h"
-#include "os_error.h"
+#include "support/fs_probe.h"
+#include "support/os_error.h"
 
 namespace dravolin {
 

@@ -1,4 +1,4 @@
-#include "dispatch.h"
+#include "bridge/dispatch.h"
 
 #include <exception>
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "command.h"
-#include "permissions.h"
+#include "bridge/command.h"
+#include "bridge/permissions.h"
 
 namespace dravolin {
 

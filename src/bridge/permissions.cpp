@@ -1,4 +1,4 @@
-#include "permissions.h"
+#include "bridge/permissions.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "path_text.h"
+#include "support/path_text.h"
 
 #include "utf8_text.h"
 

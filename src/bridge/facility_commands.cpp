@@ -1,6 +1,6 @@
-#include "facility_commands.h"
+#include "bridge/facility_commands.h"
 
-#include "permissions.h"
+#include "bridge/permissions.h"
 
 namespace dravolin {
 

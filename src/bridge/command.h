@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "json.h"
-#include "result.h"
+#include "bridge/json.h"
+#include "bridge/result.h"
 
 namespace dravolin {
 

@@ -1,4 +1,4 @@
-#include "text_trim.h"
+#include "support/text_trim.h"
 
 #include <glib.h>
 

@@ -1,4 +1,4 @@
-#include "data_url.h"
+#include "support/data_url.h"
 
 #include <glib.h>
 
