@@ -1,6 +1,7 @@
 #include "asset_scope.h"
 
 #include <fcntl.h>
+#include <glib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +48,15 @@ std::optional<std::filesystem::path> opened_path(int fd) {
 }
 
 }  // namespace
+
+std::string asset_url_path(const char* request_path) {
+    std::string encoded = request_path ? request_path : "";
+    if (!encoded.empty() && encoded.front() == '/') encoded.erase(0, 1);
+    gchar* decoded = g_uri_unescape_string(encoded.c_str(), nullptr);
+    std::string path = decoded ? decoded : "";
+    g_free(decoded);
+    return path;
+}
 
 AssetScope::AssetScope(const std::vector<std::string>& patterns, const std::string& local_data_dir) {
     for (const std::string& pattern : patterns) {

@@ -18,6 +18,9 @@ struct ScopedFile {
     std::uint64_t size = 0;
 };
 
+// The local file an asset URL names: "asset://localhost/" followed by the percent-encoded path.
+std::string asset_url_path(const char* request_path);
+
 class AssetScope {
 public:
     // `patterns`: a folder followed by "/**" (or "\**"), where "$LOCALDATA" stands for

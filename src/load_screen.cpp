@@ -90,7 +90,7 @@ std::optional<std::string> resolve_local_load_screen(const EnvLookup& env, const
     return std::nullopt;
 }
 
-void add_load_screen_command(CommandTable& table) {
+void add_load_screen_command(CommandTable& table, const EnvLookup& env) {
     table.add({"resolve_local_load_screen",
                {
                    {"championSlug", ArgType::Text, true},
@@ -98,15 +98,14 @@ void add_load_screen_command(CommandTable& table) {
                    {"skinNum", ArgType::Integer, true},
                    {"loadScreenPath", ArgType::Text, false},
                },
-               [](const Args& args, Facilities&) -> Result<Json> {
+               [env](const Args& args, Facilities&) -> Result<Json> {
                    const LoadScreenRequest request{
                        .champion_slug = *args.text("championSlug"),
                        .champion_key = *args.integer("championKey"),
                        .skin_num = *args.integer("skinNum"),
                        .load_screen_path = args.text("loadScreenPath"),
                    };
-                   auto url = resolve_local_load_screen(process_env, request);
-                   return url ? Json(std::move(*url)) : Json(nullptr);
+                   return or_null(resolve_local_load_screen(env, request));
                }});
 }
 

@@ -4,6 +4,7 @@
 
 #include "config.h"
 #include "asset_scope.h"
+#include "support/env_map.h"
 #include "support/temp_folder.h"
 
 namespace dravolin {
@@ -32,7 +33,7 @@ protected:
     }
 
     AssetScope scope_for(const fs::path& local_data) const {
-        return AssetScope(app_config().asset_scope_patterns, local_data.string());
+        return AssetScope(app_config(EnvMap()).asset_scope_patterns, local_data.string());
     }
 
     TempFolder temp;

@@ -262,7 +262,7 @@ TEST(SyncLocalCollection, RequiredStepsFailWithTheirMessageAndNoSnapshot) {
 }
 
 TEST(SyncLocalCollection, WithoutAClientFailsWithTheLockfileMessage) {
-    testing::LcuTempFolder folder;
+    TempFolder folder;
     const std::string missing = (folder.path() / "lockfile").string();
     const EnvLookup env = EnvMap().set("DRAVOLIN_LCU_LOCKFILE", missing).set("APPDATA", folder.path().string());
     auto snapshot = sync_local_collection(env);

@@ -2,7 +2,10 @@
 
 #include <atomic>
 
+#include "bridge/command_table.h"
 #include "config.h"
+#include "support/env_map.h"
+#include "version.h"
 #include "bridge/dispatch.h"
 #include "support/fake_facilities.h"
 
@@ -13,21 +16,23 @@ struct Record {
     std::string name;
     std::optional<std::string> tag;
     std::optional<std::int64_t> level;
-    Json to_json() const {
-        Json out;
-        out["name"] = name;
-        out["tag"] = tag ? Json(*tag) : Json(nullptr);
-        out["level"] = level ? Json(*level) : Json(nullptr);
-        return out;
-    }
 };
+
+Json to_json(const Record& record) {
+    Json out;
+    out["name"] = record.name;
+    out["tag"] = or_null(record.tag);
+    out["level"] = or_null(record.level);
+    return out;
+}
 
 class Dispatch : public ::testing::Test {
 protected:
-    Dispatch() : permissions(app_config().permitted_commands) {
+    // The permission table of the real app, against a table of stand-in bodies.
+    Dispatch() : permissions(make_command_table(app_config(EnvMap()), EnvMap()).names()) {
         table.add({"lcu_status", {}, [this](const Args&, Facilities&) -> Result<Json> {
                        ++bodies_run;
-                       return Record{"Zed", std::nullopt, 30}.to_json();
+                       return to_json(Record{"Zed", std::nullopt, 30});
                    }});
         table.add({"league_friends", {}, [](const Args&, Facilities&) -> Result<Json> {
                        return fail("The League client is not running.");
@@ -145,14 +150,32 @@ TEST(RunCall, TextResultsSerialiseExactlyAsJson) {
     }
 }
 
-TEST(PermissionTable, HoldsTheSevenCommandsAndOnlyTheGrantedFacilities) {
-    PermissionTable permissions(app_config().permitted_commands);
-    for (const std::string& name : host_command_names()) EXPECT_TRUE(permissions.allows(name)) << name;
-    for (const char* allowed : {"updater:check", "updater:download", "updater:install",
-                                "updater:download_and_install", "opener:open_url", "opener:reveal_item_in_dir"})
-        EXPECT_TRUE(permissions.allows(allowed)) << allowed;
+TEST(PermissionTable, IsWhatTheTableRegistersAndEveryPermittedNameAnswers) {
+    const EnvMap env;
+    const CommandTable table = make_command_table(app_config(env), env);
+    const PermissionTable permissions(table.names());
+    const std::vector<std::string> expected = {
+        "app:name", "app:version", "app:identifier", "opener:open_url", "opener:reveal_item_in_dir",
+        "league_install_status", "scan_league_install_location", "choose_league_install_location",
+        "resolve_local_load_screen", "lcu_status", "sync_local_collection", "league_friends",
+    };
+    EXPECT_EQ(permissions.commands(), expected);
+    for (const std::string& name : permissions.commands()) {
+        auto prepared = prepare_call(table, permissions, name, Json::object());
+        // Commands with required arguments refuse an empty call, but not as unknown or forbidden.
+        if (!prepared) EXPECT_NE(prepared.error().find("Invalid arguments"), std::string::npos) << prepared.error();
+    }
     for (const char* refused : {"dialog:open", "dialog:save", "opener:open_path", "fs:read", "updater:Check"})
         EXPECT_FALSE(permissions.allows(refused)) << refused;
+}
+
+TEST(PermissionTable, VersionIsTheProjectVersion) {
+    const EnvMap env;
+    FakeFacilities facilities;
+    const CommandTable table = make_command_table(app_config(env), env);
+    Reply reply = run_call(PreparedCall{table.find("app:version"), Args{}}, facilities);
+    ASSERT_TRUE(reply.ok);
+    EXPECT_EQ(Json::parse(reply.payload), kVersion);
 }
 
 }  // namespace

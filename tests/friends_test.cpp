@@ -114,7 +114,7 @@ TEST(LeagueFriends, FailsWhenTheAnswerIsNoListOrTheRequestFails) {
 }
 
 TEST(LeagueFriends, WithoutAClientFailsWithTheLockfileMessage) {
-    testing::LcuTempFolder folder;
+    TempFolder folder;
     const std::string missing = (folder.path() / "lockfile").string();
     const EnvLookup env = EnvMap().set("DRAVOLIN_LCU_LOCKFILE", missing).set("APPDATA", folder.path().string());
     auto friends = league_friends(env);

@@ -208,10 +208,10 @@ protected:
 };
 
 TEST_F(InstallCommands, NothingFound) {
-    EXPECT_EQ(league_install_status(env).to_json().dump(),
+    EXPECT_EQ(to_json(league_install_status(env)).dump(),
               R"({"found":false,"install_dir":null,"source":"missing",)"
               R"("message":"League of Legends cannot be found in the saved or common install locations."})");
-    EXPECT_EQ(scan_league_install_location(env).to_json().dump(),
+    EXPECT_EQ(to_json(scan_league_install_location(env)).dump(),
               R"({"found":false,"install_dir":null,"source":"missing",)"
               R"("message":"No League install was found in the common locations Dravolin checks."})");
     EXPECT_FALSE(std::filesystem::exists(settings));
@@ -219,7 +219,7 @@ TEST_F(InstallCommands, NothingFound) {
 
 TEST_F(InstallCommands, StatusRemembersAScannedFolder) {
     make_install(pf_install);
-    EXPECT_EQ(league_install_status(env).to_json(),
+    EXPECT_EQ(to_json(league_install_status(env)),
               Json({{"found", true}, {"install_dir", pf_install.string()}, {"source", "scan"},
                     {"message", "League of Legends install location identified."}}));
     EXPECT_EQ(file_content(settings), saved_file(pf_install));
@@ -249,7 +249,7 @@ TEST_F(InstallCommands, ScanRewritesEvenTheRememberedFolder) {
     std::filesystem::path remembered = make_install(temp / "games" / "LoL");
     temp.file(settings, R"({"league_install_dir": )" + Json(remembered.string()).dump() + R"(, "x": 1})");
     auto status = scan_league_install_location(env);
-    EXPECT_EQ(status.to_json(), Json({{"found", true}, {"install_dir", remembered.string()}, {"source", "scan"},
+    EXPECT_EQ(to_json(status), Json({{"found", true}, {"install_dir", remembered.string()}, {"source", "scan"},
                                       {"message", "League of Legends install location identified and saved."}}));
     EXPECT_EQ(file_content(settings), saved_file(remembered));
 }
@@ -269,19 +269,19 @@ TEST_F(InstallCommands, ChooseCoversEveryOutcome) {
     std::filesystem::path not_install = temp.folder("photos");
 
     facilities.picked_folder = std::nullopt;
-    EXPECT_EQ(choose_league_install_location(env, facilities).to_json().dump(),
+    EXPECT_EQ(to_json(choose_league_install_location(env, facilities)).dump(),
               R"({"found":false,"install_dir":null,"source":"cancelled","message":"No folder was selected."})");
     facilities.picked_folder = "";
     EXPECT_EQ(choose_league_install_location(env, facilities).source, "cancelled");
 
     facilities.picked_folder = not_install.string();
-    EXPECT_EQ(choose_league_install_location(env, facilities).to_json(),
+    EXPECT_EQ(to_json(choose_league_install_location(env, facilities)),
               Json({{"found", false}, {"install_dir", not_install.string()}, {"source", "manual"},
                     {"message", "That folder does not look like a League of Legends install."}}));
     EXPECT_FALSE(std::filesystem::exists(settings));
 
     facilities.picked_folder = install.string();
-    EXPECT_EQ(choose_league_install_location(env, facilities).to_json(),
+    EXPECT_EQ(to_json(choose_league_install_location(env, facilities)),
               Json({{"found", true}, {"install_dir", install.string()}, {"source", "manual"},
                     {"message", "League of Legends install location identified and saved."}}));
     EXPECT_EQ(file_content(settings), saved_file(install));

@@ -153,22 +153,16 @@ TEST_F(ResolveLoadScreen, NoInstallGivesNull) {
     EXPECT_EQ(resolve_local_load_screen(env, ahri(1, "/lol-game-data/assets/x.jpg")), std::nullopt);
 }
 
-// The registered commands read the real process environment; point it at a temporary machine.
+// The registered commands read the environment they were handed: a temporary machine.
 TEST(HostCommands, AnswerThroughTheCommandTable) {
     TempFolder temp;
     std::filesystem::path install = temp / "pf" / "Riot Games" / "League of Legends";
     temp.file(install / "Game" / "DATA" / "FINAL" / "Champions" / "FiddleSticks" / "Skins" / "LoadScreen_0.jpg", "fid");
-    EnvScope scope;
-    scope.set("APPDATA", (temp / "appdata").string())
-        .set("ProgramFiles", (temp / "pf").string())
-        .unset("LOCALAPPDATA")
-        .unset("ProgramFiles(x86)")
-        .unset("SystemDrive")
-        .unset("DRAVOLIN_LCU_LOCKFILE");
+    const EnvMap env = EnvMap().set("APPDATA", (temp / "appdata").string()).set("ProgramFiles", (temp / "pf").string());
 
-    const AppConfig config = app_config();
-    const CommandTable table = make_command_table(config);
-    const PermissionTable permissions(config.permitted_commands);
+    const AppConfig config = app_config(env);
+    const CommandTable table = make_command_table(config, env);
+    const PermissionTable permissions(table.names());
     FakeFacilities facilities;
     facilities.picked_folder = (temp / "elsewhere").string();
     auto call = [&](std::string_view name, const char* args) {

@@ -95,7 +95,7 @@ Json summoner_fixture(const char* summoner) {
 }
 
 TEST(LcuStatus, WithoutAClientReportsTheLockfileMessage) {
-    testing::LcuTempFolder folder;
+    TempFolder folder;
     const std::string missing = (folder.path() / "nowhere" / "lockfile").string();
     const std::string app_data = folder.path().string();
     const EnvLookup env = EnvMap().set("DRAVOLIN_LCU_LOCKFILE", missing).set("APPDATA", app_data);

@@ -7,14 +7,14 @@
 
 namespace dravolin {
 
-CommandTable make_command_table(const AppConfig& config) {
+CommandTable make_command_table(const AppConfig& config, const EnvLookup& env) {
     CommandTable table;
     add_app_info_commands(table, config.identity);
     add_opener_commands(table);
     // Host commands: each module registers its commands here.
-    add_install_commands(table);
-    add_load_screen_command(table);
-    add_league_commands(table);
+    add_install_commands(table, env);
+    add_load_screen_command(table, env);
+    add_league_commands(table, env);
     return table;
 }
 

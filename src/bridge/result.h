@@ -2,6 +2,7 @@
 // A value or the message text that explains why there is none. Used at every command boundary
 // instead of exceptions: the message is what the interface shows.
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -35,6 +36,21 @@ public:
 
 private:
     std::variant<T, Failure> state_;
+};
+
+// Success without a value, or the message text.
+template <>
+class [[nodiscard]] Result<void> {
+public:
+    Result() = default;
+    Result(Failure failure) : failure_(std::move(failure)) {}
+
+    bool ok() const { return !failure_.has_value(); }
+    explicit operator bool() const { return ok(); }
+    const std::string& error() const { return failure_->message; }
+
+private:
+    std::optional<Failure> failure_;
 };
 
 }  // namespace dravolin

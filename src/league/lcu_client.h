@@ -45,6 +45,10 @@ private:
 // or with another password is reached as soon as the lockfile says so.
 Result<Json> lcu_get(const LcuLockfile& lockfile, std::string_view path, const LcuTimeouts& timeouts = {});
 
+// A 2xx answer's body as the request routine reads it: the parsed document, or the invalid-JSON
+// message for `path`.
+Result<Json> parse_lcu_answer(std::string_view body, std::string_view path);
+
 // "Basic " and the padded standard Base64 of "riot:<password>", on one line.
 std::string lcu_authorization(std::string_view password);
 

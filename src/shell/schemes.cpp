@@ -58,13 +58,6 @@ void serve_local_file(WebKitURISchemeRequest* request, gpointer data) {
 
 }  // namespace
 
-std::string asset_url_path(const char* request_path) {
-    std::string encoded = request_path ? request_path : "";
-    if (!encoded.empty() && encoded.front() == '/') encoded.erase(0, 1);
-    GCharPtr decoded(g_uri_unescape_string(encoded.c_str(), nullptr));
-    return decoded ? std::string(decoded.get()) : std::string();
-}
-
 void register_app_scheme(WebKitWebContext* context, const char* scheme, const AssetTable* files) {
     webkit_web_context_register_uri_scheme(context, scheme, serve_interface_file, const_cast<AssetTable*>(files),
                                            nullptr);

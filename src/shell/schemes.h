@@ -13,7 +13,4 @@ namespace dravolin::shell {
 void register_app_scheme(WebKitWebContext* context, const char* scheme, const AssetTable* files);
 void register_asset_scheme(WebKitWebContext* context, const AssetScope* scope);
 
-// The local file an asset URL names: "asset://localhost/" followed by the percent-encoded path.
-std::string asset_url_path(const char* request_path);
-
 }  // namespace dravolin::shell

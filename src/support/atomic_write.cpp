@@ -62,7 +62,7 @@ int write_all(int fd, std::string_view bytes) {
 
 }  // namespace
 
-Result<std::monostate> replace_file_atomically(const std::filesystem::path& target, std::string_view bytes) {
+Result<void> replace_file_atomically(const std::filesystem::path& target, std::string_view bytes) {
     if (names_no_file(target)) return fail(system_error_text(EINVAL));
     // Same folder as the target, so the rename never crosses file systems.
     std::filesystem::path temp = target;
@@ -74,7 +74,7 @@ Result<std::monostate> replace_file_atomically(const std::filesystem::path& targ
     if (file.close() != 0) return fail(system_error_text(errno));
     if (std::rename(file.path().c_str(), target.c_str()) != 0) return fail(system_error_text(errno));
     file.mark_renamed();
-    return std::monostate{};
+    return {};
 }
 
 }  // namespace dravolin

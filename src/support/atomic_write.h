@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <string_view>
-#include <variant>
 
 #include "bridge/result.h"
 
@@ -11,6 +10,6 @@ namespace dravolin {
 
 // Writes `bytes` to a fresh file beside `target`, flushes it to disk, then renames it over
 // `target`. A failure carries the system error text and leaves `target` as it was.
-Result<std::monostate> replace_file_atomically(const std::filesystem::path& target, std::string_view bytes);
+Result<void> replace_file_atomically(const std::filesystem::path& target, std::string_view bytes);
 
 }  // namespace dravolin

@@ -37,7 +37,7 @@ std::optional<long> parse_number(std::string_view text) {
     return value;
 }
 
-dravolin::Result<std::monostate> apply_kind(SimFault& fault, std::string_view kind) {
+dravolin::Result<void> apply_kind(SimFault& fault, std::string_view kind) {
     if (kind == "invalid-json") fault.invalid_json = true;
     else if (kind == "empty") fault.empty_body = true;
     else if (kind == "hang") fault.hang = true;
@@ -51,7 +51,7 @@ dravolin::Result<std::monostate> apply_kind(SimFault& fault, std::string_view ki
         return dravolin::fail("unknown fault \"" + std::string(kind) +
                               "\" (a status code, invalid-json, empty, delay:MS or hang)");
     }
-    return std::monostate{};
+    return {};
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ std::string endpoint_name(std::string_view path) {
     return {};
 }
 
-dravolin::Result<std::monostate> add_fault(SimFaults& faults, std::string_view text) {
+dravolin::Result<void> add_fault(SimFaults& faults, std::string_view text) {
     const auto equals = text.find('=');
     if (equals == std::string_view::npos || equals == 0 || equals + 1 == text.size())
         return dravolin::fail("a fault reads ENDPOINT=KIND, as in skins=500");
@@ -78,7 +78,7 @@ dravolin::Result<std::monostate> add_fault(SimFaults& faults, std::string_view t
         if (auto applied = apply_kind(fault, kinds.substr(0, plus)); !applied) return applied;
         kinds = plus == std::string_view::npos ? std::string_view() : kinds.substr(plus + 1);
     }
-    return std::monostate{};
+    return {};
 }
 
 const SimFault* fault_for(const SimFaults& faults, std::string_view path) {

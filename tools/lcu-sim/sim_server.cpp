@@ -9,18 +9,13 @@
 #include <openssl/crypto.h>
 
 #include "self_signed_certificate.h"
+#include "support/base64.h"
 
 namespace lcu_sim {
 namespace {
 
 std::string expected_authorization(const std::string& password) {
-    const std::string credentials = "riot:" + password;
-    std::string encoded(4 * ((credentials.size() + 2) / 3) + 1, '\0');
-    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()),
-                                       reinterpret_cast<const unsigned char*>(credentials.data()),
-                                       static_cast<int>(credentials.size()));
-    encoded.resize(static_cast<std::size_t>(length));
-    return "Basic " + encoded;
+    return "Basic " + dravolin::base64("riot:" + password);
 }
 
 // Compares without an early exit so that response timing says nothing about the password.
