@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "bridge/command.h"
-#include "deployment.h"
-#include "config.h"
-#include "embedded_assets.h"
-#include "bridge/json.h"
 #include "asset_scope.h"
+#include "bridge/command.h"
+#include "bridge/json.h"
 #include "bridge/permissions.h"
+#include "config.h"
+#include "deployment.h"
+#include "embedded_assets.h"
 
 namespace dravolin {
 
@@ -21,11 +21,11 @@ struct AppContext {
     CommandTable commands;
     PermissionTable permissions;
     AssetScope asset_scope;
-    Json deployment;         // handed to the interface in the bridge script
-    std::string data_dir;    // web-view storage and the single-instance lock
+    Json deployment;       // handed to the interface in the bridge script
+    std::string data_dir;  // web-view storage and the single-instance lock
     std::string cache_dir;
-    std::vector<std::string> languages;  // the system's preferred languages, for navigator.languages
-    bool automation = false;            // DRAVOLIN_AUTOMATION=1: WebDriver may drive the view
+    std::vector<std::string> languages;            // the system's preferred languages, for navigator.languages
+    bool automation = false;                       // DRAVOLIN_AUTOMATION=1: WebDriver may drive the view
     std::optional<std::string> automation_folder;  // DRAVOLIN_AUTOMATION_PICK_FOLDER while automated
 };
 

@@ -41,8 +41,7 @@ bool strictly_below(const std::filesystem::path& inner, const std::filesystem::p
 // and the open is caught.
 std::optional<std::filesystem::path> opened_path(int fd) {
     std::error_code error;
-    std::filesystem::path path =
-        std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
+    std::filesystem::path path = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
     if (error) return std::nullopt;
     return path;
 }

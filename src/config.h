@@ -38,9 +38,9 @@ struct UpdaterConfig {
 struct AppConfig {
     ProductIdentity identity;
     WindowConfig window;
-    std::string scheme;       // the interface's own scheme ("dravolin")
-    std::string origin;       // "dravolin://localhost"
-    std::string dev_server;   // where a development build loads the interface from
+    std::string scheme;      // the interface's own scheme ("dravolin")
+    std::string origin;      // "dravolin://localhost"
+    std::string dev_server;  // where a development build loads the interface from
     std::vector<std::string> asset_scope_patterns;
     UpdaterConfig updater;
 };

@@ -2,8 +2,8 @@
 
 #include "install_candidates.h"
 #include "install_check.h"
-#include "support/path_text.h"
 #include "settings.h"
+#include "support/path_text.h"
 
 namespace dravolin {
 
@@ -14,9 +14,7 @@ constexpr const char* kIdentifiedAndSaved = "League of Legends install location 
 
 // The message for a folder that was just saved: the save's own failure text when it failed, so the
 // user learns why it will not be remembered.
-std::string saved_message(const Result<void>& saved) {
-    return saved.ok() ? kIdentifiedAndSaved : saved.error();
-}
+std::string saved_message(const Result<void>& saved) { return saved.ok() ? kIdentifiedAndSaved : saved.error(); }
 
 }  // namespace
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "bridge/command.h"
-#include "deployment.h"
 #include "bridge/json.h"
+#include "deployment.h"
 
 namespace dravolin {
 

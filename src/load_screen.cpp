@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string_view>
 
+#include "install_candidates.h"
+#include "league/lockfile.h"
 #include "support/data_url.h"
 #include "support/file_read.h"
 #include "support/fs_probe.h"
-#include "install_candidates.h"
-#include "league/lockfile.h"
 
 namespace dravolin {
 
@@ -24,8 +24,9 @@ std::optional<std::string> relative_asset_path(std::string_view asset_path) {
 
     if (relative.find("..") != std::string::npos) return std::nullopt;
     if (relative.starts_with('\\')) return std::nullopt;  // rooted, or a server share
-    const bool drive_letter = relative.size() >= 2 && relative[1] == ':' &&
-                              ((relative[0] >= 'A' && relative[0] <= 'Z') || (relative[0] >= 'a' && relative[0] <= 'z'));
+    const bool drive_letter =
+        relative.size() >= 2 && relative[1] == ':' &&
+        ((relative[0] >= 'A' && relative[0] <= 'Z') || (relative[0] >= 'a' && relative[0] <= 'z'));
     if (drive_letter) return std::nullopt;
 
     // Appended as one piece, never component by component: a component that looks like a drive

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "deployment.h"
 #include "bridge/result.h"
+#include "deployment.h"
 
 namespace dravolin {
 

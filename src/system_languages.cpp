@@ -17,9 +17,12 @@ std::optional<std::string> language_tag(std::string_view locale) {
     if (locale.empty() || locale == "C" || locale == "POSIX" || !ascii_letter(locale.front())) return std::nullopt;
     std::string tag;
     for (const char c : locale) {
-        if (c == '_' || c == '-') tag.push_back('-');
-        else if (ascii_letter(c) || ascii_digit(c)) tag.push_back(c);
-        else return std::nullopt;
+        if (c == '_' || c == '-')
+            tag.push_back('-');
+        else if (ascii_letter(c) || ascii_digit(c))
+            tag.push_back(c);
+        else
+            return std::nullopt;
     }
     return tag;
 }

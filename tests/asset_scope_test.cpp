@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "config.h"
 #include "asset_scope.h"
+#include "config.h"
 #include "support/env_map.h"
 #include "support/temp_folder.h"
 
@@ -51,15 +51,15 @@ TEST_F(AssetScopeOnDisk, ServesOnlyRegularFilesWhoseRealPathIsInsideTheLeagueFol
         {root + "/Game/DATA/x.jpg", true},
         {root + "/x.png", true},
         {root + "//Game/./DATA/x.jpg", true},
-        {root + "/Game/../x.png", true},                    // resolves inside
-        {root + "/Game/inside-link.png", true},             // a link that stays inside
-        {root + "/linked-file.png", false},                 // a link to a file outside
-        {root + "/linked-folder/secret.txt", false},        // a file inside a linked folder outside
+        {root + "/Game/../x.png", true},              // resolves inside
+        {root + "/Game/inside-link.png", true},       // a link that stays inside
+        {root + "/linked-file.png", false},           // a link to a file outside
+        {root + "/linked-folder/secret.txt", false},  // a file inside a linked folder outside
         {root + "/../secret.txt", false},
         {root + "/../League of Legends Extra/x.jpg", false},
         {(temp / local / "Riot Games\\League of Legends\\x.png").string(), false},
-        {root, false},                                      // the folder itself
-        {root + "/Game/empty folder", false},               // not a file
+        {root, false},                         // the folder itself
+        {root + "/Game/empty folder", false},  // not a file
         {root + "/missing.jpg", false},
         {"C:\\Riot Games\\League of Legends\\x.jpg", false},  // no drive letters on this platform
         {"C:/Riot Games/League of Legends/x.jpg", false},

@@ -3,11 +3,11 @@
 #include <atomic>
 
 #include "bridge/command_table.h"
+#include "bridge/dispatch.h"
 #include "config.h"
 #include "support/env_map.h"
-#include "version.h"
-#include "bridge/dispatch.h"
 #include "support/fake_facilities.h"
+#include "version.h"
 
 namespace dravolin {
 namespace {
@@ -77,12 +77,12 @@ TEST_F(Dispatch, RefusesBeforeAnyBodyRuns) {
         const char* name;
         const char* args;
     } cases[] = {
-        {"LCU_status", "{}"},                          // differs only in letter case
-        {"lcu_status ", "{}"},                         // trailing space
-        {"dialog:open", "{}"},                         // facility outside the permission table
+        {"LCU_status", "{}"},   // differs only in letter case
+        {"lcu_status ", "{}"},  // trailing space
+        {"dialog:open", "{}"},  // facility outside the permission table
         {"plugin:fs|read_file", "{}"},
         {"resolve_local_load_screen", R"({"championKey":"1"})"},  // does not decode
-        {"scan_league_install_location", "{}"},       // permitted, but no body registered
+        {"scan_league_install_location", "{}"},                   // permitted, but no body registered
     };
     for (const Case& c : cases) {
         Reply reply = call(c.name, c.args);
@@ -124,7 +124,8 @@ TEST(RunCall, RejectionsCarryTheWholeTextAsValidUtf8) {
     };
     for (const auto& [message, expected] : cases) {
         CommandTable table;
-        table.add({"league_friends", {}, [message](const Args&, Facilities&) -> Result<Json> { return fail(message); }});
+        table.add(
+            {"league_friends", {}, [message](const Args&, Facilities&) -> Result<Json> { return fail(message); }});
         FakeFacilities facilities;
         Reply reply = run_call(PreparedCall{table.find("league_friends"), Args{}}, facilities);
         ASSERT_FALSE(reply.ok);
@@ -138,7 +139,14 @@ TEST(RunCall, RejectionsCarryTheWholeTextAsValidUtf8) {
 TEST(RunCall, TextResultsSerialiseExactlyAsJson) {
     const std::string texts[] = {
         "data:image/png;base64," + std::string(300000, 'A') + "==",
-        "", "say \"hi\"", "back\\slash", "line\nbreak", "tab\t", "caf\xc3\xa9", "\x7f", "\x01",
+        "",
+        "say \"hi\"",
+        "back\\slash",
+        "line\nbreak",
+        "tab\t",
+        "caf\xc3\xa9",
+        "\x7f",
+        "\x01",
     };
     for (const std::string& text : texts) {
         CommandTable table;
@@ -155,9 +163,18 @@ TEST(PermissionTable, IsWhatTheTableRegistersAndEveryPermittedNameAnswers) {
     const CommandTable table = make_command_table(app_config(env), env);
     const PermissionTable permissions(table.names());
     const std::vector<std::string> expected = {
-        "app:name", "app:version", "app:identifier", "opener:open_url", "opener:reveal_item_in_dir",
-        "league_install_status", "scan_league_install_location", "choose_league_install_location",
-        "resolve_local_load_screen", "lcu_status", "sync_local_collection", "league_friends",
+        "app:name",
+        "app:version",
+        "app:identifier",
+        "opener:open_url",
+        "opener:reveal_item_in_dir",
+        "league_install_status",
+        "scan_league_install_location",
+        "choose_league_install_location",
+        "resolve_local_load_screen",
+        "lcu_status",
+        "sync_local_collection",
+        "league_friends",
     };
     EXPECT_EQ(permissions.commands(), expected);
     for (const std::string& name : permissions.commands()) {

@@ -5,12 +5,12 @@
 #include "install_candidates.h"
 #include "install_check.h"
 #include "install_commands.h"
-#include "support/path_text.h"
 #include "settings.h"
 #include "support/env_map.h"
-#include "support/working_folder.h"
 #include "support/fake_facilities.h"
+#include "support/path_text.h"
 #include "support/temp_folder.h"
+#include "support/working_folder.h"
 
 namespace dravolin {
 namespace {
@@ -36,9 +36,7 @@ std::vector<std::string> folders_on(std::initializer_list<const char*> roots) {
     return out;
 }
 
-std::string riot_folder(const std::string& base) {
-    return base + kSep + "Riot Games" + kSep + "League of Legends";
-}
+std::string riot_folder(const std::string& base) { return base + kSep + "Riot Games" + kSep + "League of Legends"; }
 
 TEST(LeagueInstallCheck, NeedsAFolderWithOneOfTheClientEntries) {
     TempFolder temp;
@@ -47,19 +45,45 @@ TEST(LeagueInstallCheck, NeedsAFolderWithOneOfTheClientEntries) {
         std::function<std::filesystem::path()> make;
         bool expected;
     } cases[] = {
-        {"client executable", [&] { temp.file("a/LeagueClient.exe"); return temp / "a"; }, true},
-        {"lockfile", [&] { temp.file("b/lockfile", "x"); return temp / "b"; }, true},
+        {"client executable",
+         [&] {
+             temp.file("a/LeagueClient.exe");
+             return temp / "a";
+         },
+         true},
+        {"lockfile",
+         [&] {
+             temp.file("b/lockfile", "x");
+             return temp / "b";
+         },
+         true},
         {"client folder", [&] { return temp.folder("c/LeagueClient").parent_path(); }, true},
         {"only an empty Game folder", [&] { return temp.folder("d/Game").parent_path(); }, true},
-        {"game-data plugin", [&] { return temp.folder("e/Plugins/rcp-be-lol-game-data").parent_path().parent_path(); }, true},
+        {"game-data plugin", [&] { return temp.folder("e/Plugins/rcp-be-lol-game-data").parent_path().parent_path(); },
+         true},
         {"empty folder", [&] { return temp.folder("f"); }, false},
-        {"unrelated entries", [&] { temp.folder("g/Plugins"); temp.file("g/League of Legends.exe"); return temp / "g"; }, false},
+        {"unrelated entries",
+         [&] {
+             temp.folder("g/Plugins");
+             temp.file("g/League of Legends.exe");
+             return temp / "g";
+         },
+         false},
         {"a file, not a folder", [&] { return temp.file("h", "LeagueClient.exe"); }, false},
         {"missing", [&] { return temp / "nowhere"; }, false},
         {"an entry that is a dangling link",
-         [&] { temp.folder("i"); std::filesystem::create_directory_symlink(temp / "gone", temp / "i" / "Game"); return temp / "i"; },
+         [&] {
+             temp.folder("i");
+             std::filesystem::create_directory_symlink(temp / "gone", temp / "i" / "Game");
+             return temp / "i";
+         },
          false},
-        {"a link to an install", [&] { std::filesystem::create_directory_symlink(temp / "a", temp / "j"); return temp / "j"; }, true},
+        {"a link to an install",
+         [&] {
+             std::filesystem::create_directory_symlink(temp / "a", temp / "j");
+             return temp / "j";
+         },
+         true},
     };
     for (Case& c : cases) EXPECT_EQ(is_league_install(c.make()), c.expected) << c.name;
 }
@@ -134,9 +158,9 @@ TEST_F(InstallCandidates, TypicalWindowsMachineGivesTwentySixFolders) {
 }
 
 TEST_F(InstallCandidates, SpellingsOfAListedFolderAreDropped) {
-    env.set("ProgramFiles", "c:/program files/")         // "/" for "\", other case, trailing separator
+    env.set("ProgramFiles", "c:/program files/")  // "/" for "\", other case, trailing separator
         .set("ProgramFiles(x86)", "C:\\PROGRAM FILES (X86)\\")
-        .set("LOCALAPPDATA", "C:/Program Files");          // the same folder once more
+        .set("LOCALAPPDATA", "C:/Program Files");  // the same folder once more
     EXPECT_EQ(texts(install_candidates(env, DriveScan::Standard)), folders_on({"C:", "D:", "E:", "F:", "G:"}));
 }
 
@@ -220,7 +244,9 @@ TEST_F(InstallCommands, NothingFound) {
 TEST_F(InstallCommands, StatusRemembersAScannedFolder) {
     make_install(pf_install);
     EXPECT_EQ(to_json(league_install_status(env)),
-              Json({{"found", true}, {"install_dir", pf_install.string()}, {"source", "scan"},
+              Json({{"found", true},
+                    {"install_dir", pf_install.string()},
+                    {"source", "scan"},
                     {"message", "League of Legends install location identified."}}));
     EXPECT_EQ(file_content(settings), saved_file(pf_install));
 }
@@ -249,8 +275,10 @@ TEST_F(InstallCommands, ScanRewritesEvenTheRememberedFolder) {
     std::filesystem::path remembered = make_install(temp / "games" / "LoL");
     temp.file(settings, R"({"league_install_dir": )" + Json(remembered.string()).dump() + R"(, "x": 1})");
     auto status = scan_league_install_location(env);
-    EXPECT_EQ(to_json(status), Json({{"found", true}, {"install_dir", remembered.string()}, {"source", "scan"},
-                                      {"message", "League of Legends install location identified and saved."}}));
+    EXPECT_EQ(to_json(status), Json({{"found", true},
+                                     {"install_dir", remembered.string()},
+                                     {"source", "scan"},
+                                     {"message", "League of Legends install location identified and saved."}}));
     EXPECT_EQ(file_content(settings), saved_file(remembered));
 }
 
@@ -276,13 +304,17 @@ TEST_F(InstallCommands, ChooseCoversEveryOutcome) {
 
     facilities.picked_folder = not_install.string();
     EXPECT_EQ(to_json(choose_league_install_location(env, facilities)),
-              Json({{"found", false}, {"install_dir", not_install.string()}, {"source", "manual"},
+              Json({{"found", false},
+                    {"install_dir", not_install.string()},
+                    {"source", "manual"},
                     {"message", "That folder does not look like a League of Legends install."}}));
     EXPECT_FALSE(std::filesystem::exists(settings));
 
     facilities.picked_folder = install.string();
     EXPECT_EQ(to_json(choose_league_install_location(env, facilities)),
-              Json({{"found", true}, {"install_dir", install.string()}, {"source", "manual"},
+              Json({{"found", true},
+                    {"install_dir", install.string()},
+                    {"source", "manual"},
                     {"message", "League of Legends install location identified and saved."}}));
     EXPECT_EQ(file_content(settings), saved_file(install));
 

@@ -6,10 +6,9 @@
 
 namespace dravolin {
 
-Result<PreparedCall> prepare_call(const CommandTable& table, const PermissionTable& permissions,
-                                  std::string_view name, const Json& args) {
-    if (!permissions.allows(name))
-        return fail("Command " + std::string(name) + " is not allowed in this window.");
+Result<PreparedCall> prepare_call(const CommandTable& table, const PermissionTable& permissions, std::string_view name,
+                                  const Json& args) {
+    if (!permissions.allows(name)) return fail("Command " + std::string(name) + " is not allowed in this window.");
     const Command* command = table.find(name);
     if (command == nullptr) return fail("Command " + std::string(name) + " is not available.");
     auto decoded = decode_args(name, command->args, args);
@@ -55,8 +54,8 @@ Reply run_call(const PreparedCall& call, Facilities& facilities) {
         if (!result) return Reply{false, lossy_utf8(result.error())};
         return Reply{true, serialise(*result)};
     } catch (const std::exception&) {
-        return Reply{false, "Dravolin could not complete " + lossy_utf8(call.command->name) +
-                                " because of an internal error."};
+        return Reply{
+            false, "Dravolin could not complete " + lossy_utf8(call.command->name) + " because of an internal error."};
     }
 }
 

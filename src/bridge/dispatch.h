@@ -24,8 +24,8 @@ struct Reply {
 
 // Refuses names outside the permission table, names no command answers to, and arguments that
 // do not decode, each with the shell's own message.
-Result<PreparedCall> prepare_call(const CommandTable& table, const PermissionTable& permissions,
-                                  std::string_view name, const Json& args);
+Result<PreparedCall> prepare_call(const CommandTable& table, const PermissionTable& permissions, std::string_view name,
+                                  const Json& args);
 
 // Runs the body and serialises its result. Results and messages are always valid UTF-8 (U+FFFD
 // for what is not). A body that throws becomes a rejection with a fixed message: a library's

@@ -1,8 +1,8 @@
 #include "league/error_body_text.h"
 
+#include <iconv.h>
 #include <algorithm>
 #include <cerrno>
-#include <iconv.h>
 #include <optional>
 
 #include <glib.h>
@@ -40,7 +40,8 @@ std::optional<std::string> charset_parameter(std::string_view content_type) {
         const std::size_t equals = parameter.find('=');
         if (equals != std::string_view::npos && lower_ascii(trim(parameter.substr(0, equals))) == "charset") {
             std::string_view value = trim(parameter.substr(equals + 1));
-            if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+            if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+                value = value.substr(1, value.size() - 2);
             return lower_ascii(value);
         }
         semicolon = next == std::string_view::npos ? next : semicolon + 1 + next;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "deployment.h"
 #include "bridge/json.h"
-#include "league/lcu_client.h"
 #include "bridge/result.h"
+#include "deployment.h"
+#include "league/lcu_client.h"
 
 namespace dravolin {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "bridge/json.h"
-#include "league/lockfile.h"
 #include "bridge/result.h"
+#include "league/lockfile.h"
 
 namespace dravolin {
 

@@ -7,9 +7,7 @@
 namespace dravolin {
 
 void add_league_commands(CommandTable& table, const EnvLookup& env) {
-    table.add({"lcu_status", {}, [env](const Args&, Facilities&) -> Result<Json> {
-                   return to_json(lcu_status(env));
-               }});
+    table.add({"lcu_status", {}, [env](const Args&, Facilities&) -> Result<Json> { return to_json(lcu_status(env)); }});
     table.add({"sync_local_collection", {}, [env](const Args&, Facilities&) -> Result<Json> {
                    auto snapshot = sync_local_collection(env);
                    if (!snapshot) return fail(snapshot.error());

@@ -65,7 +65,9 @@ std::unique_ptr<InstanceLock> take_instance(const AppContext& context, int& exit
                          "again.\n",
                          context.data_dir.c_str());
             break;
-        case InstanceLock::Outcome::Failed: std::fprintf(stderr, "Dravolin could not start: %s\n", error.c_str()); break;
+        case InstanceLock::Outcome::Failed:
+            std::fprintf(stderr, "Dravolin could not start: %s\n", error.c_str());
+            break;
     }
     exit_code = 1;
     return nullptr;

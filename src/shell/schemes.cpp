@@ -67,8 +67,7 @@ void register_app_scheme(WebKitWebContext* context, const char* scheme, const As
 }
 
 void register_asset_scheme(WebKitWebContext* context, const AssetScope* scope) {
-    webkit_web_context_register_uri_scheme(context, "asset", serve_local_file, const_cast<AssetScope*>(scope),
-                                           nullptr);
+    webkit_web_context_register_uri_scheme(context, "asset", serve_local_file, const_cast<AssetScope*>(scope), nullptr);
     webkit_security_manager_register_uri_scheme_as_secure(webkit_web_context_get_security_manager(context), "asset");
 }
 

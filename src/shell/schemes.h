@@ -4,8 +4,8 @@
 
 #include <webkit2/webkit2.h>
 
-#include "embedded_assets.h"
 #include "asset_scope.h"
+#include "embedded_assets.h"
 
 namespace dravolin::shell {
 

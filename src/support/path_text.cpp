@@ -41,11 +41,16 @@ std::string without_locale_tailored_capitals(std::string_view text) {
             continue;
         }
         const std::string_view pair = text.substr(at, 2);
-        if (pair == "\xC4\xB0") out += "i\xCC\x87";       // İ: i and a combining dot above
-        else if (pair == "\xC4\xAE") out += "\xC4\xAF";  // Į -> į
-        else if (pair == "\xC3\x8C") out += "\xC3\xAC";  // Ì -> ì
-        else if (pair == "\xC3\x8D") out += "\xC3\xAD";  // Í -> í
-        else if (pair == "\xC4\xA8") out += "\xC4\xA9";  // Ĩ -> ĩ
+        if (pair == "\xC4\xB0")
+            out += "i\xCC\x87";  // İ: i and a combining dot above
+        else if (pair == "\xC4\xAE")
+            out += "\xC4\xAF";  // Į -> į
+        else if (pair == "\xC3\x8C")
+            out += "\xC3\xAC";  // Ì -> ì
+        else if (pair == "\xC3\x8D")
+            out += "\xC3\xAD";  // Í -> í
+        else if (pair == "\xC4\xA8")
+            out += "\xC4\xA9";  // Ĩ -> ĩ
         else {
             out.push_back(c);
             continue;

@@ -7,7 +7,7 @@ namespace {
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 struct LeadByte {
-    std::size_t continuation_bytes;  // 0 when the byte cannot begin a character
+    std::size_t continuation_bytes;   // 0 when the byte cannot begin a character
     unsigned char second_low = 0x80;  // allowed range of the first continuation byte
     unsigned char second_high = 0xBF;
 };

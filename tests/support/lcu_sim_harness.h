@@ -25,8 +25,7 @@ class LcuSimHarness {
 public:
     static constexpr const char* kPassword = "Zq8-xY3_secretpw7Kd0aB";
 
-    explicit LcuSimHarness(lcu_sim::SimRoutes routes, lcu_sim::SimFaults faults = {},
-                           std::string password = kPassword)
+    explicit LcuSimHarness(lcu_sim::SimRoutes routes, lcu_sim::SimFaults faults = {}, std::string password = kPassword)
         : password_(std::move(password)), server_({password_, std::move(routes), std::move(faults)}) {
         auto port = server_.start();
         if (!port) throw std::runtime_error(port.error());

@@ -21,8 +21,8 @@ const std::regex& endpoint_pattern(std::string_view name) {
     return friends;
 }
 
-constexpr std::string_view kEndpointNames[] = {"summoner", "skins",            "chromas",
-                                               "mastery",  "mastery-fallback", "friends"};
+constexpr std::string_view kEndpointNames[] = {"summoner",         "skins",  "chromas", "mastery",
+                                               "mastery-fallback", "friends"};
 
 bool is_endpoint_name(std::string_view name) {
     for (std::string_view known : kEndpointNames)
@@ -38,9 +38,12 @@ std::optional<long> parse_number(std::string_view text) {
 }
 
 dravolin::Result<void> apply_kind(SimFault& fault, std::string_view kind) {
-    if (kind == "invalid-json") fault.invalid_json = true;
-    else if (kind == "empty") fault.empty_body = true;
-    else if (kind == "hang") fault.hang = true;
+    if (kind == "invalid-json")
+        fault.invalid_json = true;
+    else if (kind == "empty")
+        fault.empty_body = true;
+    else if (kind == "hang")
+        fault.hang = true;
     else if (kind.starts_with("delay:")) {
         const auto ms = parse_number(kind.substr(6));
         if (!ms || *ms < 0) return dravolin::fail("delay needs milliseconds, as in delay:1500");
@@ -91,8 +94,10 @@ const SimFault* fault_for(const SimFaults& faults, std::string_view path) {
 
 SimResponse apply_fault(const SimFault& fault, SimResponse response) {
     if (fault.status) {
-        if (*fault.status >= 400) response = lcu_error_response(*fault.status, "Simulated failure");
-        else response.status = *fault.status;
+        if (*fault.status >= 400)
+            response = lcu_error_response(*fault.status, "Simulated failure");
+        else
+            response.status = *fault.status;
     }
     if (fault.invalid_json) {
         response.body = R"({"errorCode": "TRUNCATED", "items": [1, 2)";

@@ -1,8 +1,8 @@
 #include "sim_server.h"
 
-#include <set>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include <httplib.h>
@@ -47,8 +47,10 @@ struct SimServer::State {
     // Waits for `delay`, or until the server stops; a hang waits for the stop alone.
     void wait(const SimFault& fault) {
         std::unique_lock lock(mutex);
-        if (fault.hang) released.wait(lock, [this] { return stopping; });
-        else if (fault.delay.count() > 0) released.wait_for(lock, fault.delay, [this] { return stopping; });
+        if (fault.hang)
+            released.wait(lock, [this] { return stopping; });
+        else if (fault.delay.count() > 0)
+            released.wait_for(lock, fault.delay, [this] { return stopping; });
     }
 
     void answer(const httplib::Request& request, httplib::Response& response) {
@@ -107,8 +109,10 @@ dravolin::Result<std::uint16_t> SimServer::start(std::uint16_t port) {
     });
 
     int bound = -1;
-    if (port == 0) bound = server->bind_to_any_port("127.0.0.1");
-    else if (server->bind_to_port("127.0.0.1", port)) bound = port;
+    if (port == 0)
+        bound = server->bind_to_any_port("127.0.0.1");
+    else if (server->bind_to_port("127.0.0.1", port))
+        bound = port;
     if (bound <= 0) return dravolin::fail("could not listen on 127.0.0.1:" + std::to_string(port));
 
     state_->port = static_cast<std::uint16_t>(bound);

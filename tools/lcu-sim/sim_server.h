@@ -25,7 +25,7 @@ struct RecordedRequest {
     std::string method;
     std::string path;
     std::vector<std::pair<std::string, std::string>> headers;  // as received, names as sent
-    int client_port = -1;  // tells connections apart
+    int client_port = -1;                                      // tells connections apart
 };
 
 class SimServer {
