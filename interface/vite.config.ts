@@ -1,11 +1,19 @@
 import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
+import { firstPaintScript } from "./shell/theme/firstPaintAppearance";
 
 // The host embeds exactly what this build emits: index.html, one script, one stylesheet,
 // the header logo, the page icon (public/) and the three font files. Everything stays at
 // stable names under /assets/ and /fonts/ so the host's path table stays small and obvious.
 export default defineConfig({
-  plugins: [react()],
+  plugins: [
+    react(),
+    {
+      // The stored colour mode and accent theme go on the document before the first paint.
+      name: "dravolin-first-paint-appearance",
+      transformIndexHtml: () => [{ tag: "script", children: firstPaintScript(), injectTo: "head" }],
+    },
+  ],
   root: ".",
   publicDir: "public",
   base: "/",
@@ -33,5 +41,8 @@ export default defineConfig({
     environment: "jsdom",
     include: ["**/*.test.{ts,tsx}"],
     exclude: ["node_modules/**", "dist/**"],
+    // A guard against hangs, not a speed check: jsdom tests on a loaded two-core machine can take
+    // several seconds each.
+    testTimeout: 30_000,
   },
 });

@@ -1,4 +1,5 @@
 import { useEffect, useState } from "react";
+import { createLatestAnswer } from "../shell/latestAnswer";
 import type { SkinRecord } from "./catalogTypes";
 import { knownLocalArt, localArtKey, resolveLocalArt } from "./localArt";
 import { formAt, shownName } from "./skinQueries";
@@ -21,15 +22,14 @@ export function SkinArt({ skin, formIndex, className }: SkinArtProps) {
 
   const [resolved, setResolved] = useState<{ key: string; source: string | null }>();
   const [brokenSource, setBrokenSource] = useState<string>();
-
   useEffect(() => {
-    let current = true;
+    // A card re-used for another skin must not show the art that arrives for the previous one.
+    const latest = createLatestAnswer();
+    const isCurrent = latest.begin();
     void resolveLocalArt(skin, form).then((source) => {
-      if (current) setResolved({ key, source });
+      if (isCurrent()) setResolved({ key, source });
     });
-    return () => {
-      current = false;
-    };
+    return latest.dropAll;
   }, [key, skin, form]);
 
   const local = resolved?.key === key ? resolved.source : (knownLocalArt(key) ?? null);

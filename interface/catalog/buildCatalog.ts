@@ -1,5 +1,6 @@
 import type { Catalog, ChampionRecord, ChromaRecord, SkinRecord } from "./catalogTypes";
-import { chromasOf, findCommonChromas } from "./chromas";
+import { chromaShortNamesById, groupChromasByDefaultName } from "./chromaGroups";
+import { chromasOf, COMMON_CHROMA_MIN_CHAMPIONS, findCommonChromas } from "./chromas";
 import { clientTextFor } from "./clientText";
 import { compareText, sortedDistinct } from "./compareText";
 import { formsOf } from "./forms";
@@ -22,6 +23,11 @@ export interface CatalogSources {
   skinLines: unknown;
   /** CommunityDragon skins.json. */
   skins: unknown;
+  /**
+   * The default-language skins.json, given only for a language whose chroma names carry no
+   * "(…)" short name: its names then group the chromas.
+   */
+  defaultSkins?: unknown;
   /** The client's champion-statistics script; empty when unavailable. */
   statisticsText: string;
 }
@@ -71,7 +77,8 @@ interface SkinCandidate {
   entry: JsonObject;
   id: number;
   championKey: number;
-  chromas: ChromaRecord[];
+  skinName: string;
+  chromas: readonly ChromaRecord[];
 }
 
 function readSkinCandidates(skins: unknown): SkinCandidate[] {
@@ -82,7 +89,8 @@ function readSkinCandidates(skins: unknown): SkinCandidate[] {
     if (!entry || entry.skinClassification === RECOLOR) continue;
     const id = asInteger(entry.id);
     if (id === undefined) continue;
-    candidates.push({ entry, id, championKey: Math.floor(id / 1000), chromas: chromasOf(entry) });
+    const skinName = asText(entry.name)?.trim() ?? "";
+    candidates.push({ entry, id, championKey: Math.floor(id / 1000), skinName, chromas: chromasOf(entry) });
   }
   return candidates;
 }
@@ -104,7 +112,15 @@ export function buildCatalog(sources: CatalogSources, { ddragonUrl }: CatalogBui
   const championByKey = new Map(champions.map((champion) => [champion.key, champion]));
 
   const skinLineNames = readSkinLineNames(sources.skinLines);
-  const candidates = readSkinCandidates(sources.skins);
+  const localizedCandidates = readSkinCandidates(sources.skins);
+  const candidates =
+    sources.defaultSkins === undefined
+      ? localizedCandidates
+      : groupChromasByDefaultName(
+          localizedCandidates,
+          chromaShortNamesById(sources.defaultSkins),
+          COMMON_CHROMA_MIN_CHAMPIONS,
+        );
   const commonChromas = findCommonChromas(candidates);
 
   const skins: SkinRecord[] = [];

@@ -5,6 +5,7 @@ import { createCatalogSlice, type CatalogSlice } from "./catalogSlice";
 import { LANES } from "./lanes";
 import { createCatalogLoader, LEGACY_CATALOG_STORAGE_KEY } from "./loadCatalog";
 import { builderLanes, fitsLane } from "./skinQueries";
+import { FIXTURE_MIRROR, readMirrorTexts } from "./testing/mirrorFiles.mjs";
 import { startTestMirror, type TestMirror } from "./testing/testMirrorServer.mjs";
 
 const VERSION = "15.23.1";
@@ -24,10 +25,11 @@ afterEach(() => {
   mirror.requests.length = 0;
 });
 
-function newLoader(storage?: Pick<Storage, "removeItem">) {
+function newLoader(storage?: Pick<Storage, "removeItem">, timeLimitMs?: number) {
   return createCatalogLoader({
     servers: () => ({ ddragonUrl: mirror.ddragonUrl, cdragonUrl: mirror.cdragonUrl }),
     storage: () => storage,
+    ...(timeLimitMs === undefined ? {} : { timeLimitMs }),
   });
 }
 
@@ -160,6 +162,55 @@ describe("catalog loading from a mirror server", () => {
     expect(mirror.requests.filter((path) => path === "/ddragon/api/versions.json")).toHaveLength(1);
   });
 
+  it("a request that hangs fails the load with a clear message, and the language can be loaded again", async () => {
+    const hold = gate();
+    const championData = `/cdn/${VERSION}/data/fr_FR/championFull.json`;
+    mirror.rules.push({ path: `/ddragon${championData}`, wait: hold.opened });
+    const load = newLoader(undefined, 200);
+
+    await expect(load("fr_FR")).rejects.toThrow(`Could not load ${mirror.ddragonUrl}${championData} (no answer within 0.2 seconds).`);
+    mirror.rules.length = 0;
+    hold.open();
+    const catalog = await load("fr_FR");
+    expect(catalog.language).toBe("fr_FR");
+    expect(mirror.requests.filter((path) => path === "/ddragon/api/versions.json")).toHaveLength(2);
+  });
+
+  it("a hanging localized file or optional source only costs the time limit", async () => {
+    const hold = gate();
+    mirror.rules.push({ path: `${GAME_DATA}/fr_fr/v1/skinlines.json`, wait: hold.opened });
+    mirror.rules.push({ path: STATISTICS, wait: hold.opened });
+    const catalog = await newLoader(undefined, 200)("fr_FR");
+    hold.open();
+    expect(catalog.skinById.get(21018)?.officialSkinlines).toEqual(["Bewitching"]);
+    expect(catalog.championIdsByLane.TOP).toEqual([]);
+  });
+
+  it("groups chromas by their default names where the language's names carry none", async () => {
+    // Chinese-style names: the skin's name and a word, no "(…)"; every Ruby chroma shares one word.
+    const skins = JSON.parse(readMirrorTexts(FIXTURE_MIRROR).skins) as Record<string, { name: string; chromas?: Array<{ name: string }> }>;
+    for (const skin of Object.values(skins)) {
+      for (const chroma of skin.chromas ?? []) {
+        chroma.name = chroma.name.includes("(Ruby)") ? `${skin.name} 红宝石` : `${skin.name} ${chroma.name.length}号`;
+      }
+    }
+    mirror.rules.push({ path: `${GAME_DATA}/zh_cn/v1/skins.json`, status: 200, body: JSON.stringify(skins) });
+    mirror.rules.push({ path: /\/data\/zh_CN\/championFull\.json$/, rewrite: (path) => path.replace("zh_CN", "en_US") });
+
+    const catalog = await newLoader()("zh_CN");
+    expect(catalog.chromas).toEqual(["红宝石"]);
+    expect(catalog.skinById.get(222038)?.commonChromas).toEqual(["红宝石"]);
+    expect(mirror.requests).toContain(`${GAME_DATA}/default/v1/skins.json`);
+  });
+
+  it("asks for the default skins only when the localized names need them", async () => {
+    mirror.rules.push({ path: `${GAME_DATA}/zh_cn/v1/skins.json`, rewrite: () => `${GAME_DATA}/default/v1/skins.json` });
+    mirror.rules.push({ path: /\/data\/zh_CN\/championFull\.json$/, rewrite: (path) => path.replace("zh_CN", "en_US") });
+    const catalog = await newLoader()("zh_CN");
+    expect(catalog.chromas).toEqual(["Ruby"]);
+    expect(mirror.requests.filter((path) => path.endsWith("/skins.json"))).toEqual([`${GAME_DATA}/zh_cn/v1/skins.json`]);
+  });
+
   it("treats an empty language as English", async () => {
     const load = newLoader();
     const catalog = await load("  ");
@@ -215,5 +266,19 @@ describe("the catalog slice", () => {
     expect(store.getState().catalogError).toBe("");
     const french = await settled(store, (state) => state.catalog?.language === "fr_FR");
     expect(french.catalogError).toBe("");
+  });
+
+  it("drops an answer that arrives after the launch that asked has ended", async () => {
+    const hold = gate();
+    mirror.rules.push({ path: "/ddragon/api/versions.json", wait: hold.opened });
+    const load = newLoader();
+    const store = sliceStore(load);
+    let launchRunning = true;
+    store.getState().loadCatalogFor("en_US", () => launchRunning);
+    launchRunning = false;
+    hold.open();
+    await load("en_US");
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    expect(store.getState().catalog).toBeNull();
   });
 });

@@ -1,9 +1,10 @@
 import { deployment } from "../shell/host";
 import { STORAGE_KEYS } from "../shell/persistence/keys";
 import { buildCatalog } from "./buildCatalog";
+import { needsDefaultChromaNames } from "./chromaGroups";
 import type { Catalog } from "./catalogTypes";
 import { catalogSourceUrls, type CatalogServers, type LocalizedSource } from "./catalogSources";
-import { CatalogFetchError, fetchJson, fetchText, type FetchFunction } from "./fetchSource";
+import { CatalogFetchError, fetchJson, fetchText, type FetchFunction, type FetchOptions } from "./fetchSource";
 
 /**
  * Earlier versions kept the whole catalog in browser storage under this key. Catalogs are now
@@ -18,6 +19,8 @@ export interface CatalogLoaderOptions {
   servers: () => CatalogServers;
   fetch?: FetchFunction;
   storage?: () => Pick<Storage, "removeItem"> | undefined;
+  /** Time limit of each request; the default suits real servers. */
+  timeLimitMs?: number;
 }
 
 export type CatalogLoader = (language?: string) => Promise<Catalog>;
@@ -39,6 +42,8 @@ function browserStorage(): Pick<Storage, "removeItem"> | undefined {
 export function createCatalogLoader(options: CatalogLoaderOptions): CatalogLoader {
   const fetchImpl: FetchFunction = options.fetch ?? ((url, init) => fetch(url, init));
   const storage = options.storage ?? browserStorage;
+  const limits: FetchOptions = options.timeLimitMs === undefined ? {} : { timeLimitMs: options.timeLimitMs };
+  const getJson = (url: string) => fetchJson(fetchImpl, url, limits);
   const loads = new Map<string, Promise<Catalog>>();
 
   function forgetLegacyCache(): void {
@@ -52,12 +57,24 @@ export function createCatalogLoader(options: CatalogLoaderOptions): CatalogLoade
   async function fetchLocalized(source: LocalizedSource): Promise<unknown> {
     if (source.localized !== undefined) {
       try {
-        return await fetchJson(fetchImpl, source.localized);
+        return await getJson(source.localized);
       } catch {
         // Not every language has every file; the default (English) one stands in.
       }
     }
-    return fetchJson(fetchImpl, source.fallback);
+    return getJson(source.fallback);
+  }
+
+  /**
+   * The skins file, and the default-language one as well when the localized chroma names carry
+   * no short names to group them by. Without it the load still succeeds, only with fewer
+   * common chromas.
+   */
+  async function fetchSkins(source: LocalizedSource): Promise<[unknown, unknown]> {
+    const skins = await fetchLocalized(source);
+    if (source.localized === undefined || !needsDefaultChromaNames(skins)) return [skins, undefined];
+    const defaultSkins = await getJson(source.fallback).catch(() => undefined);
+    return [skins, defaultSkins];
   }
 
   async function loadOnce(language: string): Promise<Catalog> {
@@ -65,24 +82,24 @@ export function createCatalogLoader(options: CatalogLoaderOptions): CatalogLoade
     const servers = options.servers();
     const urls = catalogSourceUrls(servers, language);
 
-    const versions = await fetchJson(fetchImpl, urls.versions);
+    const versions = await getJson(urls.versions);
     const version = Array.isArray(versions) ? versions[0] : undefined;
     if (typeof version !== "string" || version.trim() === "") {
       throw new CatalogFetchError(`Could not find a game version in ${urls.versions}.`);
     }
 
-    const [championData, skinLines, skins, collectionTexts, statisticsText] = await Promise.all([
-      fetchJson(fetchImpl, urls.championData(version)),
+    const [championData, skinLines, [skins, defaultSkins], collectionTexts, statisticsText] = await Promise.all([
+      getJson(urls.championData(version)),
       fetchLocalized(urls.skinLines),
-      fetchLocalized(urls.skins),
+      fetchSkins(urls.skins),
       // Only a few client words come from here; their English defaults will do.
       fetchLocalized(urls.collectionTexts).catch(() => ({})),
       // Without statistics the builder simply does not restrict lanes.
-      fetchText(fetchImpl, urls.statistics).catch(() => ""),
+      fetchText(fetchImpl, urls.statistics, limits).catch(() => ""),
     ]);
 
     return buildCatalog(
-      { version, language, collectionTexts, championData, skinLines, skins, statisticsText },
+      { version, language, collectionTexts, championData, skinLines, skins, defaultSkins, statisticsText },
       { ddragonUrl: servers.ddragonUrl },
     );
   }

@@ -1,16 +1,18 @@
 import type { LaunchStep } from "../shell/startup/launch";
 
 /**
- * Loads the catalog in the interface language at start, and again whenever the language
- * changes. Switching back to a language loaded earlier is instant: the loader keeps every
- * catalog of the run.
+ * Loads the catalog in the interface language at start, again whenever the language changes,
+ * and again when the user asks to retry a failed load. Switching back to a language loaded
+ * earlier is instant: the loader keeps every catalog of the run.
  */
-export const loadCatalogOnLaunch: LaunchStep = ({ store }) => {
-  let language = store.getState().preferences.language;
-  store.getState().loadCatalogFor(language);
+export const loadCatalogOnLaunch: LaunchStep = ({ store, isCurrent }) => {
+  let { language } = store.getState().preferences;
+  let retries = store.getState().catalogRetries;
+  store.getState().loadCatalogFor(language, isCurrent);
   return store.subscribe((state) => {
-    if (state.preferences.language === language) return;
+    if (state.preferences.language === language && state.catalogRetries === retries) return;
     language = state.preferences.language;
-    state.loadCatalogFor(language);
+    retries = state.catalogRetries;
+    state.loadCatalogFor(language, isCurrent);
   });
 };

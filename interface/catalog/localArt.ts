@@ -1,4 +1,4 @@
-import { hasHost, invoke } from "../shell/host";
+import { requestLocalLoadScreen } from "../shell/hostCommands";
 import type { FormRecord, SkinRecord } from "./catalogTypes";
 
 /** The web view's scheme for files on this machine, limited by the host to the League install. */
@@ -36,9 +36,8 @@ export function resolveLocalArt(
   if (known) return known;
 
   const request = (async () => {
-    if (!hasHost()) return null;
     try {
-      const answer = await invoke<unknown>("resolve_local_load_screen", {
+      const answer = await requestLocalLoadScreen({
         championSlug: skin.championId,
         championKey: skin.championKey,
         skinNum: form?.num ?? skin.num,

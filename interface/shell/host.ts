@@ -1,4 +1,5 @@
 import { resolveDeployment, type Deployment } from "./deployment";
+import type { HostCommand, HostCommandParameters, HostCommandResult } from "./hostCommandMap";
 
 /** What the desktop host injects at document start. */
 interface HostBridge {
@@ -26,13 +27,17 @@ export const NO_HOST_MESSAGE = "The Dravolin desktop host is not available.";
 
 /**
  * Calls a host command. Resolves with the command's JSON result; rejects with the host's
- * message text (always a string, shown to the user as it stands).
+ * message text (always a string, shown to the user as it stands). Names, arguments and results
+ * are those of the command table in hostCommandMap.ts.
  */
-export async function invoke<T>(command: string, args: Record<string, unknown> = {}): Promise<T> {
+export async function invoke<C extends HostCommand>(
+  command: C,
+  ...[args]: HostCommandParameters<C>
+): Promise<HostCommandResult<C>> {
   const host = bridge();
   if (!host) throw NO_HOST_MESSAGE;
   try {
-    return (await host.invoke(command, args)) as T;
+    return (await host.invoke(command, args ?? {})) as HostCommandResult<C>;
   } catch (error) {
     throw errorText(error);
   }

@@ -1,4 +1,5 @@
 import { hasHost, invoke } from "./host";
+import type { HostCommandArgs } from "./hostCommandMap";
 import type { InstallLocationStatus, LcuStatus } from "./hostRecords";
 import { notRunningStatus } from "./hostRecords";
 
@@ -14,7 +15,7 @@ export const BROWSER_INSTALL_MESSAGE = "The League install folder can only be fo
 /** `lcu_status`: whether the League client runs and who is signed in. */
 export function requestClientStatus(): Promise<LcuStatus> {
   if (!hasHost()) return Promise.resolve(notRunningStatus(BROWSER_CLIENT_MESSAGE));
-  return invoke<LcuStatus>("lcu_status");
+  return invoke("lcu_status");
 }
 
 /** `league_install_status`: the remembered or detected League install folder. */
@@ -22,5 +23,14 @@ export function requestInstallStatus(): Promise<InstallLocationStatus> {
   if (!hasHost()) {
     return Promise.resolve({ found: false, install_dir: null, source: "browser", message: BROWSER_INSTALL_MESSAGE });
   }
-  return invoke<InstallLocationStatus>("league_install_status");
+  return invoke("league_install_status");
+}
+
+/**
+ * `resolve_local_load_screen`: a skin's load-screen picture from the local game files, as a
+ * data URL or a file path; null when there is none, and always null outside the desktop app.
+ */
+export function requestLocalLoadScreen(args: HostCommandArgs<"resolve_local_load_screen">): Promise<string | null> {
+  if (!hasHost()) return Promise.resolve(null);
+  return invoke("resolve_local_load_screen", args);
 }

@@ -22,6 +22,26 @@ export interface LcuStatus {
   readonly message: string;
 }
 
+/** One entry of `league_friends`: a friend on the League client's friend list. */
+export interface LeagueFriend {
+  readonly puuid: string;
+  readonly display_name: string;
+  readonly game_name: string | null;
+  readonly tag_line: string | null;
+  readonly profile_icon_id: number | null;
+  readonly availability: string | null;
+}
+
+/** Answer of `sync_local_collection`: what the signed-in summoner owns. */
+export interface CollectionSnapshot {
+  readonly summoner: SummonerIdentity;
+  readonly owned_skin_ids: readonly number[];
+  /** Skin id in decimal → its owned chroma ids. */
+  readonly owned_chroma_ids_by_skin_id: Readonly<Record<string, readonly number[]>>;
+  /** Champion key in decimal → mastery level. */
+  readonly champion_mastery_levels: Readonly<Record<string, number>>;
+}
+
 /**
  * Where an install record came from. The host sends the first five; the interface makes up the
  * last three itself: "client" when the running client showed its folder, "browser" without the

@@ -40,7 +40,7 @@ describe("the interface shell in the real app", () => {
     }
     const second = await startApp({ home });
     try {
-      await until(async () => (await second.run(appearance))[1] === "sapphire", "the stored accent theme");
+      // Already on the document when the page has loaded: the head applies them before the first paint.
       assert.deepEqual(await second.run(appearance), ["light", "sapphire", "#376ee0"]);
       assert.equal(await second.run("return document.querySelector('button[aria-label=\"Switch to dark mode\"]') !== null"), true);
     } finally {
@@ -56,6 +56,16 @@ describe("the interface shell in the real app", () => {
       // Make the next drawing of the tab bar fail while another tab is chosen. WebDriver's own
       // scripts need Array.prototype.map too, so the page puts it back by itself as soon as the
       // error panel is up (or after a few seconds, whatever happens).
+      // Every console entry from here on is recorded: the failure must write exactly one.
+      await app.run(`
+        window.__consoleEntries = [];
+        for (const level of ["log", "info", "warn", "error", "debug"]) {
+          const real = console[level];
+          console[level] = function (...args) {
+            window.__consoleEntries.push(level + ": " + String(args[0]));
+            return real.apply(console, args);
+          };
+        }`);
       await app.run(`
         const realMap = Array.prototype.map;
         const restore = () => { Array.prototype.map = realMap; observer.disconnect(); };
@@ -71,6 +81,7 @@ describe("the interface shell in the real app", () => {
       assert.match(panel, /Render error/);
       assert.match(panel, /Injected drawing failure/);
       assert.equal(await app.run("return document.querySelector('nav')"), null);
+      assert.deepEqual(await app.run("return window.__consoleEntries"), ["error: Dravolin render error"]);
       await click(app, "//button[normalize-space()='Try again']", "xpath");
       await until(() => app.run("return document.querySelector('nav') !== null"), "the interface again");
       assert.equal(

@@ -2,7 +2,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
 import { startMirrorServer } from "../../tools/catalog-server/server.mjs";
-import { startApp } from "./harness.mjs";
+import { freePort, startApp } from "./harness.mjs";
 
 async function until(check, what, timeoutMs = 20_000) {
   const deadline = Date.now() + timeoutMs;
@@ -50,6 +50,30 @@ describe("the catalog from the offline mirror", () => {
       assert.equal(await second.run("return document.querySelector('nav button')?.textContent"), "Créer");
     } finally {
       await second.stop({ clean: true });
+    }
+  });
+
+  test("a failed load shows its message with Retry, and Retry loads once the servers answer", async () => {
+    // Nothing listens on the port yet: the first load fails.
+    const port = await freePort();
+    const env = { DRAVOLIN_DDRAGON_URL: `http://127.0.0.1:${port}/ddragon`, DRAVOLIN_CDRAGON_URL: `http://127.0.0.1:${port}/cdragon` };
+    const app = await startApp({ env });
+    let late;
+    try {
+      await until(() => app.run("return !!document.querySelector('[role=alert] button')"), "the catalog error banner");
+      const banner = await app.run("const b = document.querySelector('[role=alert]'); return [b.querySelector('.banner-message').textContent, b.querySelector('button').textContent]");
+      assert.notEqual(banner[0], "");
+      assert.equal(banner[1], "Retry");
+
+      late = await startMirrorServer({ port });
+      const served = [];
+      late.server.on("request", (request) => served.push(request.url));
+      await app.run("document.querySelector('[role=alert] button').click()");
+      await until(() => served.some((url) => /\/data\/en_US\/championFull\.json$/.test(url)), "the catalog requested again");
+      await until(() => app.run("return document.querySelector('[role=alert]') === null"), "the banner to go");
+    } finally {
+      await app.stop({ clean: true });
+      await late?.close();
     }
   });
 });

@@ -16,3 +16,5 @@ export function hasMirror(root: string): boolean;
 export function readMirrorTexts(root: string, language?: string): MirrorTexts;
 export function parseMirrorTexts(texts: MirrorTexts, language?: string): CatalogSources;
 export function readMirrorSources(root: string, language?: string): CatalogSources;
+
+export function readLocalizedSkinsText(root: string, language: string): string | undefined;

@@ -60,6 +60,11 @@ export function readMirrorTexts(root, language = "en_US") {
   };
 }
 
+/** The text of one language's own skins file, or undefined when the mirror has none. */
+export function readLocalizedSkinsText(root, language) {
+  return readOptional(root, `${GAME_DATA}/${language.toLowerCase()}/v1/skins.json`);
+}
+
 /** Parses what `readMirrorTexts` read into the builder's input. */
 export function parseMirrorTexts(texts, language = "en_US") {
   return {

@@ -1,4 +1,4 @@
-import { firstLanguage, systemLanguages } from "../i18n";
+import { DEFAULT_LANGUAGE, firstLanguage, systemLanguages } from "../i18n";
 import { DEFAULT_ACCENT_THEME } from "../theme/accentThemes";
 import { DEFAULT_COLOR_MODE } from "../theme/colorMode";
 import { STORAGE_KEYS } from "./keys";
@@ -75,9 +75,22 @@ const ACCEPTS: { readonly [P in PreferenceName]: (value: unknown) => value is Pr
   autoSyncOnClientDiscovery: isBoolean,
 };
 
+/**
+ * What replaces a stored value of the wrong JSON type, where that differs from the default.
+ * A stored language that is not one of ours becomes English, like any unknown language; only a
+ * language never chosen (or unreadable) follows the system.
+ */
+const WRONG_TYPE_REPLACEMENT: { readonly [P in PreferenceName]?: Preferences[P] } = {
+  language: DEFAULT_LANGUAGE,
+};
+
+const ABSENT = Symbol("absent");
+
 function readPreference<P extends PreferenceName>(name: P, fallback: Preferences[P]): Preferences[P] {
-  const value = readStored(PREFERENCE_KEYS[name], fallback);
-  return ACCEPTS[name](value) ? value : fallback;
+  const value = readStored(PREFERENCE_KEYS[name], ABSENT);
+  if (value === ABSENT) return fallback;
+  if (ACCEPTS[name](value)) return value;
+  return WRONG_TYPE_REPLACEMENT[name] ?? fallback;
 }
 
 /** Every preference as stored, each with its default where there is none. */

@@ -1,6 +1,7 @@
 import { errorText } from "../host";
 import { requestClientStatus } from "../hostCommands";
 import { notRunningStatus } from "../hostRecords";
+import { always, applyIfCurrent, type IsCurrent } from "../latestAnswer";
 import type { AppStore } from "../store";
 import type { LaunchContext } from "./launch";
 
@@ -10,14 +11,12 @@ export const CLIENT_POLL_MS = 5000;
  * Asks for the client status once; the answer (or, for a failed request, a not-running status
  * carrying the failure) is applied when it arrives, if the shell is still there.
  */
-export function refreshClientStatus(store: AppStore, isCurrent: () => boolean = () => true): void {
-  requestClientStatus().then(
-    (status) => {
-      if (isCurrent()) store.getState().applyClientStatus(status);
-    },
-    (error: unknown) => {
-      if (isCurrent()) store.getState().applyClientStatus(notRunningStatus(errorText(error)));
-    },
+export function refreshClientStatus(store: AppStore, isCurrent: IsCurrent = always): void {
+  applyIfCurrent(
+    requestClientStatus(),
+    isCurrent,
+    (status) => store.getState().applyClientStatus(status),
+    (error) => store.getState().applyClientStatus(notRunningStatus(errorText(error))),
   );
 }
 

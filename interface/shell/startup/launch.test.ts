@@ -75,6 +75,20 @@ describe("preferences at start-up", () => {
     expect(stored("dravolin:app-language:v1")).toBe("en_US");
   });
 
+  it.each([
+    ["a number", "5", "en_US"],
+    ["null", "null", "en_US"],
+    ["an object", '{"value":"fr_FR"}', "en_US"],
+    ["broken JSON", '"fr_', "de_DE"],
+    ["nothing", undefined, "de_DE"],
+  ])("a stored language holding %s", (_label, text, language) => {
+    vi.spyOn(navigator, "languages", "get").mockReturnValue(["de-AT"]);
+    if (text !== undefined) localStorage.setItem("dravolin:app-language:v1", text);
+    const app = launch();
+    expect(app.getState().preferences.language).toBe(language);
+    expect(stored("dravolin:app-language:v1")).toBe(language);
+  });
+
   it("keeps the user's own choices", () => {
     store("dravolin:accent-theme:v1", "sapphire");
     store("dravolin:app-language:v1", "ja_JP");
@@ -113,6 +127,26 @@ describe("appearance on the document", () => {
     launch();
     expect(root.style.colorScheme).toBe("dark");
     expect(root.getAttribute("data-theme")).toBe("sepia");
+  });
+});
+
+describe("catalog loads of a launch", () => {
+  it("loads the language at start, again on a change and on Retry, and only while the launch runs", () => {
+    store("dravolin:app-language:v1", "fr_FR");
+    const app = storeFromStorage();
+    const loads: Array<[string, () => boolean]> = [];
+    app.setState({ loadCatalogFor: (language, isCurrent = () => true) => void loads.push([language, isCurrent]) });
+    stop = launchShell(app);
+    app.getState().setPreference("language", "de_DE");
+    app.getState().retryCatalog();
+    expect(loads.map(([language]) => language)).toEqual(["fr_FR", "de_DE", "de_DE"]);
+    expect(loads.every(([, isCurrent]) => isCurrent())).toBe(true);
+
+    stop();
+    stop = undefined;
+    expect(loads.some(([, isCurrent]) => isCurrent())).toBe(false);
+    app.getState().retryCatalog();
+    expect(loads).toHaveLength(3);
   });
 });
 

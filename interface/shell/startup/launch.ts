@@ -1,4 +1,5 @@
 import { loadCatalogOnLaunch } from "../../catalog/loadCatalogOnLaunch";
+import { createLatestAnswer, type IsCurrent } from "../latestAnswer";
 import type { AppStore } from "../store";
 import { followAppearance } from "./followAppearance";
 import { loadInstallStatus } from "./installStatus";
@@ -11,7 +12,7 @@ export interface LaunchContext {
   /** The document element that carries theme, accent and language. */
   readonly root: HTMLElement;
   /** False once the shell has gone; late answers must then be dropped. */
-  isCurrent(): boolean;
+  readonly isCurrent: IsCurrent;
 }
 
 /** One start-up step; it may return what stops its ongoing work when the shell goes. */
@@ -39,15 +40,15 @@ export function launchShell(
   root: HTMLElement = document.documentElement,
   steps: readonly LaunchStep[] = LAUNCH_STEPS,
 ): () => void {
-  let current = true;
-  const context: LaunchContext = { store, root, isCurrent: () => current };
+  const launch = createLatestAnswer();
+  const context: LaunchContext = { store, root, isCurrent: launch.begin() };
   const stops: Array<() => void> = [];
   for (const step of steps) {
     const stop = step(context);
     if (stop) stops.push(stop);
   }
   return () => {
-    current = false;
+    launch.dropAll();
     for (const stop of stops.reverse()) stop();
   };
 }

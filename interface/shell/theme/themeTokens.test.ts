@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { readAssetText } from "../testing/readAssetText.mjs";
+import { themeSheet } from "../testing/themeSheet";
 import { ACCENT_THEMES } from "./accentThemes";
 
 const TOKENS = [
@@ -26,21 +26,7 @@ const MAIN_VALUES: Record<string, [string, string, string, string, string, strin
   turquoise: ["#061314", "#24c3be", "#63eee7", "#ecfbfa", "#21aaa7", "#116d70"],
 };
 
-/** selector → declared tokens. */
-function blocks(text: string): Map<string, Map<string, string>> {
-  const result = new Map<string, Map<string, string>>();
-  for (const match of text.matchAll(/([^{}]+)\{([^}]*)\}/g)) {
-    const declarations = new Map<string, string>();
-    for (const line of (match[2] ?? "").split(";")) {
-      const [name, ...value] = line.split(":");
-      if (name?.trim().startsWith("--")) declarations.set(name.trim(), value.join(":").trim());
-    }
-    result.set((match[1] ?? "").replace(/\/\*[\s\S]*?\*\//g, "").trim(), declarations);
-  }
-  return result;
-}
-
-const sheet = blocks(readAssetText("themes.css"));
+const sheet = themeSheet();
 const main = (block: Map<string, string> | undefined) =>
   [block?.get("--app-bg"), block?.get("--accent"), block?.get("--accent-strong")];
 

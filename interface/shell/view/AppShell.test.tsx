@@ -41,6 +41,8 @@ describe("League status pill", () => {
     renderShell(app);
     const pill = screen.getByTestId("league-status");
     expect(pill.textContent).toBe(`League: ${value}`);
+    // The name may be cut to fit the header; the tooltip always holds all of it.
+    expect(pill.title).toBe(`League: ${value}`);
     expect(within(pill).getByText(value).tagName).toBe("STRONG");
     const shown = ["status-pill--muted", "status-pill--warning"].filter((style) => pill.classList.contains(style));
     expect(shown).toEqual(styles);
@@ -111,12 +113,14 @@ describe("page", () => {
     expect(screen.queryByRole("alert")).toBeNull();
   });
 
-  it("shows a catalog load failure unchanged above the tab content", () => {
+  it("shows a catalog load failure unchanged above the tab content, with Retry beside it", () => {
     const app = storeFromStorage();
     app.setState({ catalogError: "Could not load champion data (HTTP 503)." });
     renderShell(app);
     const banner = screen.getByRole("alert");
-    expect(banner.textContent).toBe("Could not load champion data (HTTP 503).");
+    expect(within(banner).getByText("Could not load champion data (HTTP 503).")).toBeTruthy();
     expect(banner.compareDocumentPosition(screen.getByRole("heading", { level: 1 })) & Node.DOCUMENT_POSITION_FOLLOWING).toBeTruthy();
+    fireEvent.click(within(banner).getByRole("button", { name: "Retry" }));
+    expect(app.getState().catalogRetries).toBe(1);
   });
 });

@@ -1,12 +1,17 @@
 import logoUrl from "../../assets/logo.svg";
+import logoLightUrl from "../../assets/logo-light.svg";
+import { useAppStore } from "../storeContext";
+import { isLightMode } from "../theme/colorMode";
 import { ColorModeToggle } from "./ColorModeToggle";
 import { LeagueStatusPill } from "./LeagueStatusPill";
 import { TabBar } from "./TabBar";
 
 export function Header() {
+  // An image cannot read the page's colours: the light mode has its own, darker logo.
+  const light = useAppStore((state) => isLightMode(state.preferences.colorMode));
   return (
     <header className="app-header">
-      <img className="app-logo" src={logoUrl} alt="Dravolin" width={168} height={40} />
+      <img className="app-logo" src={light ? logoLightUrl : logoUrl} alt="Dravolin" width={174} height={40} />
       <LeagueStatusPill />
       {/* The collection button sits here, between the status pill and the tabs. */}
       <TabBar />

@@ -7,9 +7,10 @@ export function LeagueStatusPill() {
   const className = ["status-pill", pill.muted && "status-pill--muted", pill.warning && "status-pill--warning"]
     .filter(Boolean)
     .join(" ");
+  // A long Riot ID is cut to fit the header; the tooltip always holds the whole of it.
   return (
-    <span className={className} data-testid="league-status">
-      League: <strong>{pill.value}</strong>
+    <span className={className} data-testid="league-status" title={`League: ${pill.value}`}>
+      League: <strong className="status-pill-value">{pill.value}</strong>
     </span>
   );
 }

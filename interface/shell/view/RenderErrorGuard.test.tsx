@@ -4,6 +4,7 @@ import { AppStoreProvider, useAppStore } from "../storeContext";
 import { collectionOf, storeFromStorage } from "../testing/fixtures";
 import { AppShell } from "./AppShell";
 import { RenderErrorGuard } from "./RenderErrorGuard";
+import { ROOT_OPTIONS } from "./rootOptions";
 
 let broken = false;
 
@@ -25,6 +26,7 @@ afterEach(() => {
 
 it("replaces the page by the error panel and 'Try again' brings the same state back", () => {
   const errors = vi.spyOn(console, "error").mockImplementation(() => {});
+  const warnings = vi.spyOn(console, "warn").mockImplementation(() => {});
   const app = storeFromStorage();
   app.setState({ localCollection: collectionOf("abc"), accountIdentity: "abc" });
   render(
@@ -34,6 +36,7 @@ it("replaces the page by the error panel and 'Try again' brings the same state b
         <FragileFriendsView />
       </AppStoreProvider>
     </RenderErrorGuard>,
+    { onCaughtError: ROOT_OPTIONS.onCaughtError },
   );
 
   broken = true;
@@ -43,7 +46,11 @@ it("replaces the page by the error panel and 'Try again' brings the same state b
   expect(screen.getByText("Render error")).toBeTruthy();
   expect(screen.getByRole("heading", { name: "Dravolin hit a UI error" })).toBeTruthy();
   expect(screen.getByText("friends list exploded")).toBeTruthy();
-  const logged = errors.mock.calls.find(([first]) => first === "Dravolin render error");
+  // One console entry, the interface's own: React's report of the caught failure is left out.
+  expect(errors).toHaveBeenCalledTimes(1);
+  expect(warnings).not.toHaveBeenCalled();
+  const [logged] = errors.mock.calls;
+  expect(logged?.[0]).toBe("Dravolin render error");
   expect(logged?.[1]).toEqual(new Error("friends list exploded"));
   expect(typeof logged?.[2]).toBe("string");
 

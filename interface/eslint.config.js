@@ -1,0 +1,77 @@
+// Lint rules for the interface. Besides the usual TypeScript and React hook checks, this file
+// encodes the layering that keeps features easy to change:
+//   - a feature's `model/` folder holds pure functions: it imports nothing outside itself except
+//     types (no React, no store, no shell);
+//   - features (builder, catalog, cloud) reach the shell only through its public modules.
+import js from "@eslint/js";
+import reactHooks from "eslint-plugin-react-hooks";
+import globals from "globals";
+import tseslint from "typescript-eslint";
+
+// The shell's public surface for features: the store and its context, the host and cloud-facing
+// gateways, languages, deployment settings, persistence keys and the start-up hooks features
+// register with. Everything else in shell/ is private to the shell.
+const shellPublic = [
+  "store",
+  "storeContext",
+  "selectors",
+  "host",
+  "hostCommands",
+  "hostCommandMap",
+  "hostRecords",
+  "deployment",
+  "legalNotice",
+  "latestAnswer",
+  "i18n",
+  "persistence/keys",
+  "persistence/storage",
+  "startup/launch",
+  "testing/fixtures",
+];
+
+const privateShellPatterns = {
+  regex: String.raw`^(\.\./)+shell/(?!(${shellPublic.join("|")})(\.tsx?)?$)`,
+  message: "Features use the shell's public modules only (see eslint.config.js).",
+};
+
+export default tseslint.config(
+  { ignores: ["dist/**", "node_modules/**", "**/*.mjs", "**/*.d.mts"] },
+  js.configs.recommended,
+  ...tseslint.configs.recommended,
+  {
+    files: ["**/*.{ts,tsx}"],
+    languageOptions: { globals: { ...globals.browser } },
+    plugins: { "react-hooks": reactHooks },
+    rules: {
+      ...reactHooks.configs.recommended.rules,
+      "@typescript-eslint/no-unused-vars": ["error", { argsIgnorePattern: "^_", varsIgnorePattern: "^_" }],
+    },
+  },
+  {
+    files: ["builder/**/*.{ts,tsx}", "catalog/**/*.{ts,tsx}", "cloud/**/*.{ts,tsx}"],
+    ignores: ["**/model/**"],
+    rules: { "no-restricted-imports": ["error", { patterns: [privateShellPatterns] }] },
+  },
+  {
+    files: ["**/model/**/*.ts"],
+    rules: {
+      "no-restricted-imports": [
+        "error",
+        {
+          paths: [
+            { name: "react", message: "model/ holds pure functions." },
+            { name: "react-dom", message: "model/ holds pure functions." },
+            { name: "zustand", message: "model/ holds pure functions." },
+          ],
+          patterns: [
+            {
+              regex: String.raw`^\.\./`,
+              allowTypeImports: true,
+              message: "model/ imports nothing outside itself but types.",
+            },
+          ],
+        },
+      ],
+    },
+  },
+);

@@ -1,0 +1,42 @@
+import type { CollectionSnapshot, InstallLocationStatus, LcuStatus, LeagueFriend } from "./hostRecords";
+
+/*
+ * Every command the desktop host answers, with what it takes and what it gives back. `invoke`
+ * accepts only these names and checks each call's arguments and result against this table, so
+ * a renamed command or a changed record shows up as a type error at every caller.
+ */
+
+/** A command without arguments. */
+type NoArgs = Record<string, never>;
+
+interface Command<Args, Result> {
+  readonly args: Args;
+  readonly result: Result;
+}
+
+export interface HostCommandMap {
+  lcu_status: Command<NoArgs, LcuStatus>;
+  league_friends: Command<NoArgs, LeagueFriend[]>;
+  league_install_status: Command<NoArgs, InstallLocationStatus>;
+  scan_league_install_location: Command<NoArgs, InstallLocationStatus>;
+  choose_league_install_location: Command<NoArgs, InstallLocationStatus>;
+  sync_local_collection: Command<NoArgs, CollectionSnapshot>;
+  /** A data URL or a local file path of the picture; null when the game files have none. */
+  resolve_local_load_screen: Command<
+    { championSlug: string; championKey: number; skinNum: number; loadScreenPath: string | null },
+    string | null
+  >;
+  "app:name": Command<NoArgs, string>;
+  "app:version": Command<NoArgs, string>;
+  "app:identifier": Command<NoArgs, string>;
+  "opener:open_url": Command<{ url: string }, null>;
+  "opener:reveal_item_in_dir": Command<{ path: string }, null>;
+}
+
+export type HostCommand = keyof HostCommandMap;
+export type HostCommandArgs<C extends HostCommand> = HostCommandMap[C]["args"];
+export type HostCommandResult<C extends HostCommand> = HostCommandMap[C]["result"];
+
+/** The argument list of `invoke` for a command: optional when the command takes none. */
+export type HostCommandParameters<C extends HostCommand> =
+  NoArgs extends HostCommandArgs<C> ? [args?: HostCommandArgs<C>] : [args: HostCommandArgs<C>];
