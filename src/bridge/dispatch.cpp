@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "utf8_text.h"
+#include "support/utf8_text.h"
 
 namespace dravolin {
 

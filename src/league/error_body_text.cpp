@@ -7,7 +7,7 @@
 
 #include <glib.h>
 
-#include "utf8_text.h"
+#include "support/utf8_text.h"
 
 namespace dravolin {
 namespace {

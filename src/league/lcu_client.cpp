@@ -7,7 +7,7 @@
 #include "league/error_body_text.h"
 #include "league/http_status_text.h"
 #include "support/base64.h"
-#include "utf8_text.h"
+#include "support/utf8_text.h"
 
 namespace dravolin {
 namespace {

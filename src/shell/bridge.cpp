@@ -5,7 +5,7 @@
 #include "bridge/dispatch.h"
 #include "gobject_ptr.h"
 #include "main_thread.h"
-#include "utf8_text.h"
+#include "support/utf8_text.h"
 
 namespace dravolin::shell {
 

@@ -1,6 +1,6 @@
 #include "support/path_text.h"
 
-#include "utf8_text.h"
+#include "support/utf8_text.h"
 
 #include <glib.h>
 

@@ -1,4 +1,4 @@
-#include "utf8_text.h"
+#include "support/utf8_text.h"
 
 namespace dravolin {
 
