@@ -1,7 +1,7 @@
 // Lint rules for the interface. Besides the usual TypeScript and React hook checks, this file
 // encodes the layering that keeps features easy to change:
 //   - a feature's `model/` folder holds pure functions: it imports nothing outside itself except
-//     types (no React, no store, no shell);
+//     types and the catalog's pure rule modules (no React, no store, no shell);
 //   - features (builder, catalog, cloud) reach the shell only through its public modules.
 import js from "@eslint/js";
 import reactHooks from "eslint-plugin-react-hooks";
@@ -23,8 +23,12 @@ const shellPublic = [
   "legalNotice",
   "latestAnswer",
   "i18n",
+  "persistence/accountState",
   "persistence/keys",
   "persistence/storage",
+  // The account identity and the stored collection record, which the cloud exchanges.
+  "persistence/accountIdentity",
+  "persistence/accountState",
   "startup/launch",
   "testing/fixtures",
 ];
@@ -54,6 +58,8 @@ export default tseslint.config(
   },
   {
     files: ["**/model/**/*.ts"],
+    // Tests and their fixtures build real catalogs and may use anything.
+    ignores: ["**/model/**/*.test.ts", "**/model/testing/**"],
     rules: {
       "no-restricted-imports": [
         "error",
@@ -65,9 +71,12 @@ export default tseslint.config(
           ],
           patterns: [
             {
-              regex: String.raw`^\.\./`,
+              // The catalog's own pure rules (base skin, lanes, rarity order, lore tags, text
+              // order) are the vocabulary every model matches on; copying them would let two
+              // versions of one rule drift apart.
+              regex: String.raw`^\.\./(?!\.\./catalog/(skinQueries|lanes|rarity|compareText|enrichment)$)`,
               allowTypeImports: true,
-              message: "model/ imports nothing outside itself but types.",
+              message: "model/ imports nothing outside itself but types and the catalog's pure rules.",
             },
           ],
         },

@@ -1,4 +1,5 @@
 import defaults from "../../config/deployment.json";
+import type { FirebaseWebConfig } from "../cloud/model/cloudTarget";
 
 /** Where the interface finds the servers it talks to. */
 export interface Deployment {
@@ -10,6 +11,8 @@ export interface Deployment {
   cloudUrl: string;
   /** Update endpoint (the host's updater uses its own copy of this value). */
   updateUrl: string;
+  /** The cloud project's web configuration, used when no local cloud is named. */
+  firebase: Partial<FirebaseWebConfig>;
 }
 
 const KEYS = ["ddragonUrl", "cdragonUrl", "cloudUrl", "updateUrl"] as const;

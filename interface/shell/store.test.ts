@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { emptySlot, emptySlots, type SlotRecord } from "../builder/slots";
+import { emptySlot, emptySlots, type SlotRecord } from "../builder/model/slotRecord";
 import { accountStateKey } from "./persistence/keys";
 import { TOAST_MS } from "./slices/statusSlice";
 import { collectionOf, store, stored, storeFromStorage } from "./testing/fixtures";

@@ -8,22 +8,39 @@
  *      set other slices' fields through get/set);
  *   2. adding `XSlice` to AppState and `...createXSlice(...a)` to createAppStore below;
  *   3. when a sign-out must clear some of its fields, adding its reset function to
- *      FULL_RESET_PARTS.
+ *      FULL_RESET_PARTS, and when an account switch changes them, its function to
+ *      ACCOUNT_SWITCH_PARTS.
  * Slices that start from stored values take them from StoredState as a curried argument
  * (see createPreferencesSlice). Background work is started in startup/launch.ts, not here.
  */
 import { createStore, type StateCreator, type StoreApi } from "zustand/vanilla";
+import { builderRecordCodec, type BuilderRecord } from "../builder/accountRecordCodec";
+import {
+  builderAccountSwitched,
+  builderReset,
+  createBuilderSlice,
+  type BuilderSlice,
+} from "../builder/builderSlice";
 import { createCatalogSlice, type CatalogSlice } from "../catalog/catalogSlice";
-import { loadStartupAccount, type AccountInUse } from "./persistence/accountRecords";
+import type { CloudGateway } from "../cloud/cloudGateway";
+import { cloudReset, createCloudSlice, type CloudSlice } from "../cloud/cloudSlice";
+import { defaultCloudGateway } from "../cloud/defaultGateway";
+import { loadAccountForSwitch, loadStartupAccount, type AccountInUse } from "./persistence/accountRecords";
 import { persistChanges } from "./persistence/persistChanges";
 import { readPreferences, type Preferences } from "./persistence/preferences";
-import { accountReset, createAccountSlice, type AccountSlice } from "./slices/accountSlice";
+import { accountFields, accountReset, createAccountSlice, type AccountSlice } from "./slices/accountSlice";
 import { createClientSlice, type ClientSlice } from "./slices/clientSlice";
 import { createNavigationSlice, navigationReset, type NavigationSlice } from "./slices/navigationSlice";
 import { createPreferencesSlice, type PreferencesSlice } from "./slices/preferencesSlice";
 import { createStatusSlice, type StatusSlice } from "./slices/statusSlice";
 
 export interface ResetSlice {
+  /**
+   * Puts another account's stored state in use in one step across the slices: its record (or
+   * the legacy seed when that belongs to it, or an empty state), and the builder's fresh start
+   * for a new account (filters back to defaults, picker closed).
+   */
+  switchAccount(identity: string): void;
   /**
    * Returns the interface to an empty state after a sign-out or a lost connection, with the
    * given status message. Stored records are left alone: nothing is written while no account
@@ -38,6 +55,8 @@ export type AppState = StatusSlice &
   ClientSlice &
   AccountSlice &
   CatalogSlice &
+  BuilderSlice &
+  CloudSlice &
   ResetSlice;
 
 export type AppSlice<T> = StateCreator<AppState, [], [], T>;
@@ -47,17 +66,34 @@ export type AppStore = StoreApi<AppState>;
 /** What the store starts from, read from storage before the first drawing. */
 export interface StoredState {
   readonly preferences: Preferences;
-  readonly account: AccountInUse;
+  readonly account: AccountInUse<BuilderRecord>;
 }
 
 export function readStoredState(): StoredState {
-  return { preferences: readPreferences(), account: loadStartupAccount() };
+  return { preferences: readPreferences(), account: loadStartupAccount(builderRecordCodec) };
 }
 
 /** What each slice returns to in a full reset; the status message is set last. */
-const FULL_RESET_PARTS: ReadonlyArray<(state: AppState) => Partial<AppState>> = [accountReset, navigationReset];
+const FULL_RESET_PARTS: ReadonlyArray<(state: AppState) => Partial<AppState>> = [
+  accountReset,
+  navigationReset,
+  builderReset,
+  cloudReset,
+];
+
+/** What each slice takes from the account switched to. */
+const ACCOUNT_SWITCH_PARTS: ReadonlyArray<(loaded: AccountInUse<BuilderRecord>) => Partial<AppState>> = [
+  accountFields,
+  builderAccountSwitched,
+];
 
 const createResetSlice: AppSlice<ResetSlice> = (set, get) => ({
+  switchAccount: (identity) => {
+    const loaded = loadAccountForSwitch(identity, builderRecordCodec);
+    const patch: Partial<AppState> = {};
+    for (const part of ACCOUNT_SWITCH_PARTS) Object.assign(patch, part(loaded));
+    set(patch);
+  },
   fullReset: (message) => {
     const state = get();
     const patch: Partial<AppState> = {};
@@ -66,7 +102,11 @@ const createResetSlice: AppSlice<ResetSlice> = (set, get) => ({
   },
 });
 
-export function createAppStore(stored: StoredState): AppStore {
+/** The store; `cloud` gives the cloud gateway (the run's own unless a test gives another). */
+export function createAppStore(
+  stored: StoredState,
+  cloud: () => CloudGateway = defaultCloudGateway,
+): AppStore {
   const store = createStore<AppState>()((...a) => ({
     ...createStatusSlice(...a),
     ...createNavigationSlice(...a),
@@ -74,6 +114,8 @@ export function createAppStore(stored: StoredState): AppStore {
     ...createClientSlice(...a),
     ...createAccountSlice(stored.account)(...a),
     ...createCatalogSlice()(...a),
+    ...createBuilderSlice(stored.account.state)(...a),
+    ...createCloudSlice(cloud)(...a),
     ...createResetSlice(...a),
   }));
   store.subscribe(persistChanges);

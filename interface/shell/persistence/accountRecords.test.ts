@@ -1,5 +1,6 @@
 import { beforeEach, describe, expect, it } from "vitest";
-import { emptySlot, emptySlots } from "../../builder/slots";
+import { builderRecordCodec as codec } from "../../builder/accountRecordCodec";
+import { emptySlot, emptySlots } from "../../builder/model/slotRecord";
 import { collectionOf, store } from "../testing/fixtures";
 import { accountIdentity, summonerIdentity } from "./accountIdentity";
 import { accountRecordToWrite, loadAccountForSwitch, loadStartupAccount } from "./accountRecords";
@@ -38,14 +39,14 @@ describe("account identity", () => {
 
 describe("start-up account", () => {
   it("starts empty with nothing stored", () => {
-    expect(loadStartupAccount()).toEqual({ identity: "", state: { collection: null, slots: emptySlots(), savedLoadouts: [] } });
+    expect(loadStartupAccount(codec)).toEqual({ identity: "", state: { collection: null, slots: emptySlots(), savedLoadouts: [] } });
   });
 
   it("uses the legacy keys when their account has no record of its own", () => {
     store("dravolin:local-collection:v1", collectionOf(PUUID_A));
     store("dravolin:loadout:v1", pickedSlots);
     store("dravolin:saved-loadouts:v1", [{ id: "old" }]);
-    const { identity, state } = loadStartupAccount();
+    const { identity, state } = loadStartupAccount(codec);
     expect(identity).toBe(A);
     expect(state.slots).toEqual(pickedSlots);
     expect(state.savedLoadouts).toEqual([{ id: "old" }]);
@@ -57,13 +58,13 @@ describe("start-up account", () => {
     store("dravolin:saved-loadouts:v1", [{ id: "old" }]);
     const newer = { collection: collectionOf(PUUID_A, { ownedSkinIds: [1, 2, 3] }), slots: pickedSlots, savedLoadouts: [{ id: "new" }] };
     store(accountStateKey(A), newer);
-    expect(loadStartupAccount()).toEqual({ identity: A, state: newer });
+    expect(loadStartupAccount(codec)).toEqual({ identity: A, state: newer });
   });
 
   it("falls back to the legacy keys when the account's record is broken (and removes it)", () => {
     store("dravolin:local-collection:v1", collectionOf(PUUID_A));
     localStorage.setItem(accountStateKey(A), "{broken");
-    expect(loadStartupAccount().state.collection).toEqual(collectionOf(PUUID_A));
+    expect(loadStartupAccount(codec).state.collection).toEqual(collectionOf(PUUID_A));
     expect(localStorage.getItem(accountStateKey(A))).toBeNull();
   });
 });
@@ -72,13 +73,13 @@ describe("account switch", () => {
   it("uses the legacy seed only for its own account", () => {
     store("dravolin:local-collection:v1", collectionOf(PUUID_A));
     store("dravolin:loadout:v1", pickedSlots);
-    expect(loadAccountForSwitch(A).state.slots).toEqual(pickedSlots);
-    expect(loadAccountForSwitch(B)).toEqual({ identity: B, state: { collection: null, slots: emptySlots(), savedLoadouts: [] } });
+    expect(loadAccountForSwitch(A, codec).state.slots).toEqual(pickedSlots);
+    expect(loadAccountForSwitch(B, codec)).toEqual({ identity: B, state: { collection: null, slots: emptySlots(), savedLoadouts: [] } });
   });
 
   it("reads the new account's record, normalised", () => {
     store(accountStateKey(B), { collection: collectionOf(B), slots: [{}, {}, {}, {}], savedLoadouts: [{ id: "b" }] });
-    expect(loadAccountForSwitch(B).state).toEqual({ collection: collectionOf(B), slots: emptySlots(), savedLoadouts: [{ id: "b" }] });
+    expect(loadAccountForSwitch(B, codec).state).toEqual({ collection: collectionOf(B), slots: emptySlots(), savedLoadouts: [{ id: "b" }] });
   });
 });
 

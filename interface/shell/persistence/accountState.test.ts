@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { emptySlot, emptySlots } from "../../builder/slots";
+import { builderRecordCodec as codec } from "../../builder/accountRecordCodec";
+import { emptySlot, emptySlots } from "../../builder/model/slotRecord";
 import { collectionOf } from "../testing/fixtures";
 import { normaliseAccountState } from "./accountState";
 
@@ -10,7 +11,7 @@ describe("normaliseAccountState", () => {
     ["an array", [1, 2, 3]],
     ["an empty object", {}],
   ])("gives the empty state for %s", (_name, stored) => {
-    expect(normaliseAccountState(stored)).toEqual({ collection: null, slots: emptySlots(), savedLoadouts: [] });
+    expect(normaliseAccountState(stored, codec)).toEqual({ collection: null, slots: emptySlots(), savedLoadouts: [] });
   });
 
   it.each([
@@ -21,7 +22,7 @@ describe("normaliseAccountState", () => {
   ])("replaces %s by five empty slots and still loads collection and saved loadouts", (_name, slots) => {
     const collection = collectionOf("abc");
     const savedLoadouts = [{ id: "comp-1", name: "Star Guardians" }];
-    const state = normaliseAccountState({ collection, slots, savedLoadouts });
+    const state = normaliseAccountState({ collection, slots, savedLoadouts }, codec);
     expect(state.slots).toEqual(emptySlots());
     expect(state.collection).toEqual(collection);
     expect(state.savedLoadouts).toEqual(savedLoadouts);
@@ -35,7 +36,7 @@ describe("normaliseAccountState", () => {
       null,
       { masteryOverride: "5plus", masteryOverrideMode: "plus", extra: "kept" },
     ];
-    const slots = normaliseAccountState({ slots: stored }).slots;
+    const slots = normaliseAccountState({ slots: stored }, codec).slots;
     expect(slots[0]).toEqual({ ...emptySlot(0), id: "slot-3", sourceId: "self", selectedSkinId: 103001, lockSkin: true });
     expect(slots[1]).toEqual({ ...emptySlot(1), requireFit: true });
     expect(slots[2]).toEqual({
@@ -51,13 +52,13 @@ describe("normaliseAccountState", () => {
   });
 
   it("keeps saved loadouts only when they are a list", () => {
-    expect(normaliseAccountState({ savedLoadouts: { a: 1 } }).savedLoadouts).toEqual([]);
-    expect(normaliseAccountState({ savedLoadouts: [1, "two"] }).savedLoadouts).toEqual([1, "two"]);
+    expect(normaliseAccountState({ savedLoadouts: { a: 1 } }, codec).savedLoadouts).toEqual([]);
+    expect(normaliseAccountState({ savedLoadouts: [1, "two"] }, codec).savedLoadouts).toEqual([1, "two"]);
   });
 
   it("takes a stored collection as it is, but not something that is no record", () => {
     const partial = { puuid: "x", displayName: "Only a name" };
-    expect(normaliseAccountState({ collection: partial }).collection).toEqual(partial);
-    expect(normaliseAccountState({ collection: "Ahri" }).collection).toBeNull();
+    expect(normaliseAccountState({ collection: partial }, codec).collection).toEqual(partial);
+    expect(normaliseAccountState({ collection: "Ahri" }, codec).collection).toBeNull();
   });
 });

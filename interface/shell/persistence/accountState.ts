@@ -1,5 +1,3 @@
-import { SLOT_COUNT, emptySlot, emptySlots, type SlotRecord } from "../../builder/slots";
-
 /** One account's collection as the interface holds it. */
 export interface LocalCollection {
   readonly summonerId: number;
@@ -18,53 +16,27 @@ export interface LocalCollection {
 }
 
 /**
- * A saved comp as stored. Stored lists are kept element for element; the saved-loadouts view
- * decides what it can show.
+ * How a feature keeps its part of the per-account record (the builder: slots and saved
+ * loadouts). The shell stores the record; the feature decides what its part looks like.
  */
-export type SavedLoadout = unknown;
-
-/** What is stored per Riot account. */
-export interface RiotAccountState {
-  readonly collection: LocalCollection | null;
-  /** Exactly five, in lane order. */
-  readonly slots: readonly SlotRecord[];
-  /** Newest first. */
-  readonly savedLoadouts: readonly SavedLoadout[];
+export interface AccountRecordCodec<Part extends object> {
+  /** The feature's part of an empty record. */
+  empty(): Part;
+  /** The feature's part of a stored record, from its fields as read; never fails. */
+  decode(fields: Readonly<Record<string, unknown>>): Part;
 }
 
-export function emptyAccountState(): RiotAccountState {
-  return { collection: null, slots: emptySlots(), savedLoadouts: [] };
+/** What is stored per Riot account: the collection and the feature's part. */
+export type RiotAccountState<Part extends object> = { readonly collection: LocalCollection | null } & Part;
+
+export function emptyAccountState<Part extends object>(
+  codec: AccountRecordCodec<Part>,
+): RiotAccountState<Part> {
+  return { collection: null, ...codec.empty() };
 }
 
 function isRecord(value: unknown): value is Record<string, unknown> {
   return typeof value === "object" && value !== null && !Array.isArray(value);
-}
-
-function textOrNull(value: unknown): string | null {
-  return typeof value === "string" ? value : null;
-}
-
-/** A stored slot laid over the empty slot of its position, with the fields views rely on checked. */
-function normaliseSlot(stored: unknown, position: number): SlotRecord {
-  const fields = isRecord(stored) ? stored : {};
-  const merged = { ...emptySlot(position), ...fields } as Record<string, unknown>;
-  const formIndex = merged.selectedSkinFormIndex;
-  return {
-    ...(merged as unknown as SlotRecord),
-    resolvedSourceId: textOrNull(merged.resolvedSourceId),
-    selectedSkinFormIndex: typeof formIndex === "number" && Number.isFinite(formIndex) ? formIndex : null,
-    championLockId: textOrNull(merged.championLockId),
-    lockChampion: false,
-    lockSkin: Boolean(merged.lockSkin),
-    lockLane: Boolean(merged.lockLane),
-    requireFit: Boolean(merged.requireFit),
-  };
-}
-
-/** Five stored slots are kept slot by slot; anything else gives five empty slots. */
-export function normaliseSlots(stored: unknown): SlotRecord[] {
-  if (!Array.isArray(stored) || stored.length !== SLOT_COUNT) return emptySlots();
-  return stored.map((slot, position) => normaliseSlot(slot, position));
 }
 
 /**
@@ -76,11 +48,10 @@ function normaliseCollection(stored: unknown): LocalCollection | null {
 }
 
 /** A `RiotAccountState` as read from storage, made safe to use. */
-export function normaliseAccountState(stored: unknown): RiotAccountState {
+export function normaliseAccountState<Part extends object>(
+  stored: unknown,
+  codec: AccountRecordCodec<Part>,
+): RiotAccountState<Part> {
   const fields = isRecord(stored) ? stored : {};
-  return {
-    collection: normaliseCollection(fields.collection),
-    slots: normaliseSlots(fields.slots),
-    savedLoadouts: Array.isArray(fields.savedLoadouts) ? fields.savedLoadouts : [],
-  };
+  return { collection: normaliseCollection(fields.collection), ...codec.decode(fields) };
 }

@@ -4,7 +4,8 @@ import { changedPreferences, writePreference } from "./preferences";
 
 /**
  * Writes what changed between two store states: each changed preference under its key, and
- * the account's record when the account or any of its stored parts changed.
+ * the account's record when the account or any of its stored parts changed (the collection,
+ * and the builder's slots and saved loadouts).
  */
 export function persistChanges(state: AppState, previous: AppState): void {
   for (const name of changedPreferences(state.preferences, previous.preferences)) {

@@ -1,6 +1,12 @@
 import { loadCatalogOnLaunch } from "../../catalog/loadCatalogOnLaunch";
+import {
+  followCloudSignInOnLaunch,
+  followOwnCloudCollectionOnLaunch,
+  readEnrichmentOnLaunch,
+} from "../../cloud/cloudLaunch";
 import { createLatestAnswer, type IsCurrent } from "../latestAnswer";
 import type { AppStore } from "../store";
+import { exposeToAutomation } from "./automationHandle";
 import { followAppearance } from "./followAppearance";
 import { loadInstallStatus } from "./installStatus";
 import { pollClientStatus } from "./clientStatusPoll";
@@ -22,16 +28,20 @@ export type LaunchStep = (context: LaunchContext) => (() => void) | void;
  * The work of a launch, started in this order once the stored state has been read and the
  * interface drawn for the first time. Background steps do not wait for one another. Later
  * features add their step at its place in the list:
- *   - the update check, once per launch, after the catalog load;
- *   - the reads of the store catalog and lore index documents, before the install status;
- *   - the cloud sign-in subscription, last.
+ *   - the update check, once per launch, after the catalog load.
+ * The store list and lore index reads wait for the first cloud user (the documents are only
+ * readable when signed in); the cloud sign-in subscription comes last.
  */
 export const LAUNCH_STEPS: readonly LaunchStep[] = [
   settlePreferences,
   followAppearance,
   loadCatalogOnLaunch,
+  readEnrichmentOnLaunch,
   loadInstallStatus,
   pollClientStatus,
+  followCloudSignInOnLaunch,
+  followOwnCloudCollectionOnLaunch,
+  exposeToAutomation,
 ];
 
 /** Starts a launch's work; the returned function ends it (timers stop, late answers are dropped). */

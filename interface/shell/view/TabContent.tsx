@@ -1,3 +1,4 @@
+import { BuildView } from "../../builder/view/BuildView";
 import { selectDictionary } from "../selectors";
 import { useAppStore } from "../storeContext";
 
@@ -5,6 +6,15 @@ import { useAppStore } from "../storeContext";
 export function TabContent() {
   const tab = useAppStore((state) => state.activeTab);
   const heading = useAppStore((state) => selectDictionary(state).tabs[tab]);
+  if (tab === "builder") {
+    return (
+      <section className="tab-view tab-view--builder" data-tab={tab}>
+        {/* The builder's layout has no room for a visible title; screen readers still get one. */}
+        <h1 className="visually-hidden">{heading}</h1>
+        <BuildView />
+      </section>
+    );
+  }
   return (
     <section className="tab-view" data-tab={tab}>
       <h1 className="tab-heading">{heading}</h1>

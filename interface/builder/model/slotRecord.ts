@@ -1,8 +1,7 @@
 /** The five builder slots, one per lane, in lane order. */
 export const SLOT_COUNT = 5;
 
-/** Mode of a per-slot mastery override: at least the level, or exactly it. */
-export type MasteryOverrideMode = "plus" | "exact";
+import type { MasteryMode } from "./masteryFilter";
 
 /** One builder slot: the player it draws from, the chosen skin, and its locks. */
 export interface SlotRecord {
@@ -25,13 +24,18 @@ export interface SlotRecord {
   readonly lockLane: boolean;
   readonly requireFit: boolean;
   readonly masteryOverride?: string;
-  readonly masteryOverrideMode?: MasteryOverrideMode;
+  readonly masteryOverrideMode?: MasteryMode;
 }
 
 /** The empty slot at a position (0–4). */
 export function emptySlot(position: number): SlotRecord {
+  return emptySlotWithId(`slot-${position + 1}`);
+}
+
+/** An empty slot that keeps an existing slot's identity (slots travel when reordered). */
+export function emptySlotWithId(id: string): SlotRecord {
   return {
-    id: `slot-${position + 1}`,
+    id,
     sourceId: "",
     resolvedSourceId: null,
     selectedSkinId: null,

@@ -1,0 +1,59 @@
+import { HttpsError } from "firebase-functions/v2/https";
+import { Timestamp, type DocumentReference, type Transaction } from "firebase-admin/firestore";
+import { RATE_LIMITS, db } from "./db";
+
+export interface Limit {
+  /** Counter name, part of the counter's document id. */
+  readonly name: string;
+  readonly max: number;
+  readonly windowMs: number;
+  /** Shown to the caller when the limit is reached. */
+  readonly message: string;
+}
+
+const HOUR = 60 * 60 * 1000;
+const DAY = 24 * HOUR;
+
+/*
+ * How often accounts may be written and taken over. The interface reads a collection at most
+ * once per 45 s, so honest use stays far below the sync limits; the claim limits are what make
+ * taking over other people's accounts by guessing slow.
+ */
+export const SYNC_PER_CALLER: Limit = { name: "sync-caller", max: 120, windowMs: HOUR, message: "Too many collection uploads from this session. Try again later." };
+export const SYNC_PER_ACCOUNT: Limit = { name: "sync-account", max: 60, windowMs: HOUR, message: "Too many collection uploads for this Riot account. Try again later." };
+export const CLAIMS_PER_CALLER: Limit = { name: "claim-caller", max: 5, windowMs: DAY, message: "This session has taken over too many Riot accounts today." };
+export const CLAIMS_PER_ACCOUNT: Limit = { name: "claim-account", max: 3, windowMs: DAY, message: "This Riot account has changed sessions too often today." };
+export const REQUESTS_PER_CALLER: Limit = { name: "request-caller", max: 60, windowMs: HOUR, message: "Too many friend requests from this session. Try again later." };
+
+/**
+ * A fixed-window counter read inside a transaction. All counters of a call are read first and
+ * written last, as Firestore transactions require; a refused call writes nothing, so it does not
+ * use up the window.
+ */
+export class Counter {
+  private constructor(
+    private readonly ref: DocumentReference,
+    private readonly limit: Limit,
+    private readonly windowStart: number,
+    private readonly count: number,
+  ) {}
+
+  static async read(tx: Transaction, limit: Limit, subject: string, now: number): Promise<Counter> {
+    const ref = db().collection(RATE_LIMITS).doc(`${limit.name}:${subject}`);
+    const snapshot = await tx.get(ref);
+    const start = snapshot.get("windowStart");
+    const count = snapshot.get("count");
+    const current = typeof start === "number" && now - start < limit.windowMs && typeof count === "number";
+    return new Counter(ref, limit, current ? start : now, current ? count : 0);
+  }
+
+  /** Refuses with `resource-exhausted` when the window is used up. */
+  check(): void {
+    if (this.count >= this.limit.max) throw new HttpsError("resource-exhausted", this.limit.message);
+  }
+
+  save(tx: Transaction): void {
+    const expiresAt = Timestamp.fromMillis(this.windowStart + this.limit.windowMs);
+    tx.set(this.ref, { windowStart: this.windowStart, count: this.count + 1, expiresAt });
+  }
+}

@@ -1,0 +1,122 @@
+import assert from "node:assert/strict";
+import { after, describe, it } from "node:test";
+import { accountKey, closePlayers, friendCode, outcome, player, riotAccount, sync } from "./support/players.mjs";
+import { adminDb } from "./support/admin.mjs";
+
+after(closePlayers);
+
+describe("syncCollection", () => {
+  it("stores the collection under the key computed from the summoner and names the caller its owner", async () => {
+    const ana = await player();
+    const account = riotAccount("Ana");
+    const answer = await sync(ana, account, {
+      ownedSkinIds: [1001, 1002, 1001],
+      ownedChromaIdsBySkinId: { 1002: [1003, 1004], 1005: [] },
+      championMasteryLevels: { 1: 7, 266: 12 },
+    });
+    assert.equal(answer.displayName, "Ana#EUW");
+    assert.equal(answer.accountKey, account.key);
+    assert.equal(answer.shareId, friendCode(account.key));
+
+    const stored = await ana.read(`riotAccounts/${account.key}`);
+    assert.equal(stored.ownerUid, ana.uid);
+    assert.equal(stored.shareId, friendCode(account.key));
+    assert.equal(stored.riotDisplayName, "Ana#EUW");
+    const collection = await ana.read(`riotCollections/${account.key}`);
+    assert.equal(collection.ownerUid, ana.uid);
+    assert.deepEqual(collection.ownedSkinIds, [1001, 1002]);
+    assert.deepEqual(collection.ownedChromaIdsBySkinId, { 1002: [1003, 1004] });
+    assert.deepEqual(collection.championMasteryLevels, { 1: 7, 266: 12 });
+    assert.equal(collection.catalogVersion, "15.23.1");
+    assert.equal(collection.gameName, "Ana");
+    assert.equal(collection.tagLine, "EUW");
+    assert.equal(collection.profileIconId, 29);
+    assert.ok(collection.syncedAt.toDate() instanceof Date);
+  });
+
+  it("keys an account without puuid by its summoner id, and an upper-case puuid like its lower case", async () => {
+    const ana = await player();
+    const byId = await sync(ana, { summoner: { ...riotAccount().summoner, puuid: null, summoner_id: 987654321 } });
+    assert.equal(byId.accountKey, accountKey("987654321"));
+    const account = riotAccount();
+    const upper = await sync(ana, { summoner: { ...account.summoner, puuid: account.summoner.puuid.toUpperCase() } });
+    assert.equal(upper.accountKey, account.key);
+  });
+
+  it("refuses a caller who is not signed in", async () => {
+    const nobody = await player({ signedIn: false });
+    assert.equal(await outcome(sync(nobody, riotAccount())), "functions/unauthenticated");
+  });
+
+  const valid = () => ({
+    appVersion: "0.5.5",
+    summoner: riotAccount().summoner,
+    ownedSkinIds: [1001],
+    ownedChromaIdsBySkinId: {},
+    championMasteryLevels: {},
+    catalogVersion: "15.23.1",
+  });
+  const invalid = [
+    ["no appVersion", (p) => delete p.appVersion],
+    ["an empty appVersion", (p) => (p.appVersion = " ")],
+    ["no summoner", (p) => delete p.summoner],
+    ["a summoner id as text", (p) => (p.summoner.summoner_id = "123")],
+    ["neither puuid nor summoner id", (p) => Object.assign(p.summoner, { puuid: null, summoner_id: 0 })],
+    ["a display name of 101 characters", (p) => (p.summoner.display_name = "x".repeat(101))],
+    ["a profile icon that is not a whole number", (p) => (p.summoner.profile_icon_id = 1.5)],
+    ["skin ids that are text", (p) => (p.ownedSkinIds = ["1001"])],
+    ["a negative skin id", (p) => (p.ownedSkinIds = [-1])],
+    ["10,001 skins", (p) => (p.ownedSkinIds = Array.from({ length: 10_001 }, (_, i) => i))],
+    ["a chroma map keyed by a name", (p) => (p.ownedChromaIdsBySkinId = { ahri: [1] })],
+    ["a chroma list that is not a list", (p) => (p.ownedChromaIdsBySkinId = { 1001: 5 })],
+    ["a chroma map that is a list", (p) => (p.ownedChromaIdsBySkinId = [[1]])],
+    ["a mastery level that is negative", (p) => (p.championMasteryLevels = { 1: -2 })],
+    ["a mastery level as text", (p) => (p.championMasteryLevels = { 1: "7" })],
+    ["no catalog version", (p) => delete p.catalogVersion],
+    ["a payload that is a list", () => []],
+  ];
+  for (const [name, spoil] of invalid) {
+    it(`refuses ${name}`, async () => {
+      const ana = await player();
+      const payload = valid();
+      const replaced = spoil(payload);
+      const data = Array.isArray(replaced) ? replaced : payload;
+      assert.equal(await outcome(ana.callRaw("syncCollection", data)), "functions/invalid-argument");
+    });
+  }
+
+  it("lets a new session re-claim an account, records the claim and shuts the old session out", async () => {
+    const [first, second] = [await player(), await player()];
+    const account = riotAccount("Moved");
+    await sync(first, account);
+    assert.equal((await sync(second, account)).accountKey, account.key);
+
+    assert.equal((await second.read(`riotAccounts/${account.key}`)).ownerUid, second.uid);
+    assert.equal(await outcome(first.read(`riotAccounts/${account.key}`)), "permission-denied");
+    assert.equal(await outcome(first.read(`riotCollections/${account.key}`)), "permission-denied");
+    const claims = await adminDb().collection(`riotAccounts/${account.key}/claims`).get();
+    assert.deepEqual(
+      claims.docs.map((claim) => [claim.get("fromUid"), claim.get("toUid")]),
+      [[first.uid, second.uid]],
+    );
+  });
+
+  it("stops taking over one account after three claims a day", async () => {
+    const account = riotAccount("Contested");
+    await sync(await player(), account);
+    for (let claim = 1; claim <= 3; claim += 1) await sync(await player(), account);
+    const late = await player();
+    assert.equal(await outcome(sync(late, account)), "functions/resource-exhausted");
+  });
+
+  it("stops one session taking over more than five accounts a day", async () => {
+    const taker = await player();
+    const owner = await player();
+    const accounts = Array.from({ length: 6 }, () => riotAccount("Owned"));
+    for (const account of accounts) await sync(owner, account);
+    for (const account of accounts.slice(0, 5)) await sync(taker, account);
+    assert.equal(await outcome(sync(taker, accounts[5])), "functions/resource-exhausted");
+    // Its own accounts keep syncing.
+    assert.equal(await outcome(sync(taker, accounts[0])), "resolved");
+  });
+});

@@ -1,0 +1,262 @@
+import type { Catalog } from "../catalog/catalogTypes";
+import { loreChampions, type LoreIndex, type StoreList } from "../catalog/enrichment";
+import { isLanguage, languageTag } from "../shell/i18n";
+import { selectDictionary } from "../shell/selectors";
+import type { AppState } from "../shell/store";
+import { lastResultMemo } from "./lastResultMemo";
+import { type CandidateList, type SlotVerdict, candidateList } from "./model/candidateList";
+import { type Chip, type ChipWords, buildChips } from "./model/chips";
+import type { CompOptionsSource } from "./model/compSummary";
+import { filtersActive, fitAvailable, laneLocksAvailable } from "./model/filterRecord";
+import {
+  type FilterOption,
+  championOptions,
+  chromaOptions,
+  loreOptions,
+  notChosen,
+  rarityOptions,
+  themeOptions,
+} from "./model/filterOptions";
+import { type Player, anyFriendOffered, buildPlayers, slotPlayer } from "./model/players";
+import { slotsHoldNothing } from "./model/slotOperations";
+import type { SlotRecord } from "./model/slotRecord";
+import type { EntryField } from "./model/typedEntries";
+
+/** Skins on sale (read from the cloud at start-up); null while unknown: every skin counts as on sale. */
+export function selectStoreList(state: AppState): StoreList {
+  return state.storeList;
+}
+
+/** The lore tags behind the Lore filter (read from the cloud at start-up); null while unknown. */
+export function selectLoreIndex(state: AppState): LoreIndex | null {
+  return state.loreIndex;
+}
+
+/*
+ * The comp model and the per-slot synergy verdict come with the skin-line synergy model; until
+ * then option lists offer the whole catalog and the picker judges skins by the filters alone.
+ */
+export function selectCompModel(_state: AppState): CompOptionsSource | null {
+  return null;
+}
+
+export function selectSlotVerdict(_state: AppState, _slotId: string): SlotVerdict {
+  return null;
+}
+
+const playersOf = lastResultMemo(buildPlayers);
+
+/** Every player a slot can draw from: self, the friends, then "All Skins". */
+export function selectPlayers(state: AppState): readonly Player[] {
+  return playersOf(state.localCollection, state.sharedCollections);
+}
+
+export function selectAnyFriendOffered(state: AppState): boolean {
+  return anyFriendOffered(selectPlayers(state));
+}
+
+export function selectSlot(state: AppState, slotId: string | null): SlotRecord | undefined {
+  return slotId === null ? undefined : state.slots.find((slot) => slot.id === slotId);
+}
+
+export function selectSlotPlayer(state: AppState, slotId: string | null): Player | undefined {
+  const slot = selectSlot(state, slotId);
+  return slot ? slotPlayer(selectPlayers(state), slot) : undefined;
+}
+
+export function selectLaneLocksAvailable(state: AppState): boolean {
+  return laneLocksAvailable(state.toggles);
+}
+
+export function selectFitAvailable(state: AppState): boolean {
+  return fitAvailable(state.toggles, state.preferences.laneFit);
+}
+
+/** Digit grouping in the interface language. */
+export function selectFormatCount(state: AppState): (count: number) => string {
+  return countFormatter(state.preferences.language);
+}
+
+const countFormatter = lastResultMemo((language: string) => {
+  const format = new Intl.NumberFormat(isLanguage(language) ? languageTag(language) : "en-US");
+  return (count: number) => format.format(count);
+});
+
+/** The catalog's client words where loaded, else the interface's labels. */
+export interface BuilderWords extends ChipWords {
+  readonly skins: string;
+}
+
+const wordsOf = lastResultMemo(
+  (catalog: Catalog | null, dictionary: ReturnType<typeof selectDictionary>): BuilderWords => {
+    const client = catalog?.clientText;
+    return {
+      search: client?.search ?? dictionary.filters.search,
+      champion: client?.champion ?? dictionary.filters.champion,
+      chroma: client?.chroma ?? dictionary.filters.chroma,
+      mastery: client?.mastery ?? dictionary.filters.masteryLevel,
+      skins: client?.skins ?? "Skins",
+      skinLine: dictionary.filters.skinLine,
+      skinRarity: dictionary.filters.skinRarity,
+      lore: dictionary.filters.lore,
+      role: dictionary.filters.role,
+      withinReach: dictionary.filters.withinReach,
+      withinReachSuffix: dictionary.builder.withinReachSuffix,
+    };
+  },
+);
+
+export function selectBuilderWords(state: AppState): BuilderWords {
+  return wordsOf(state.catalog, selectDictionary(state));
+}
+
+const championOptionsOf = lastResultMemo(
+  (
+    catalog: Catalog | null,
+    compModel: CompOptionsSource | null,
+    lore: LoreIndex | null,
+    tags: readonly string[],
+    lane: string,
+    chosen: readonly string[],
+  ): FilterOption[] =>
+    catalog
+      ? championOptions({
+          catalog,
+          compModel,
+          loreChampions: loreChampions(lore, tags),
+          lane: lane as Parameters<typeof championOptions>[0]["lane"],
+          selectedChampionIds: chosen,
+        }).map((champion) => ({ value: champion.id, label: champion.name, withinReach: false }))
+      : [],
+);
+const themeOptionsOf = lastResultMemo(
+  (catalog: Catalog | null, compModel: CompOptionsSource | null, suffix: string) =>
+    catalog ? themeOptions(catalog, compModel, suffix) : [],
+);
+const chromaOptionsOf = lastResultMemo(
+  (catalog: Catalog | null, compModel: CompOptionsSource | null, suffix: string) =>
+    catalog ? chromaOptions(catalog, compModel, suffix) : [],
+);
+const rarityOptionsOf = lastResultMemo((catalog: Catalog | null) => (catalog ? rarityOptions(catalog) : []));
+const loreOptionsOf = lastResultMemo(loreOptions);
+
+/** Every option of a field, chosen ones included (typed text is matched against these). */
+export function selectFieldOptions(state: AppState, field: EntryField): readonly FilterOption[] {
+  const { catalog, filters } = state;
+  const suffix = selectDictionary(state).builder.withinReachSuffix;
+  const compModel = selectCompModel(state);
+  switch (field) {
+    case "champion":
+      return championOptionsOf(
+        catalog,
+        compModel,
+        selectLoreIndex(state),
+        filters.selectedLoreTags,
+        filters.lane,
+        filters.selectedChampionIds,
+      );
+    case "theme":
+      return themeOptionsOf(catalog, compModel, suffix);
+    case "chroma":
+      return chromaOptionsOf(catalog, compModel, suffix);
+    case "rarity":
+      return rarityOptionsOf(catalog);
+    case "lore":
+      return loreOptionsOf(selectLoreIndex(state));
+  }
+}
+
+const suggestionsOf = lastResultMemo(notChosen);
+const CHOSEN_KEY = {
+  champion: "selectedChampionIds",
+  theme: "selectedThemes",
+  rarity: "selectedRarities",
+  lore: "selectedLoreTags",
+  chroma: "selectedChromas",
+} as const;
+
+/** What a field's suggestion list shows: its options not yet chosen. */
+export function selectFieldSuggestions(state: AppState, field: EntryField): readonly FilterOption[] {
+  return suggestionsOf(selectFieldOptions(state, field), state.filters[CHOSEN_KEY[field]]);
+}
+
+const chipsOf = lastResultMemo(
+  (
+    filters: AppState["filters"],
+    toggles: AppState["toggles"],
+    laneFit: boolean,
+    slots: readonly SlotRecord[],
+    words: BuilderWords,
+    catalog: Catalog | null,
+    lore: LoreIndex | null,
+    compModel: CompOptionsSource | null,
+  ): Chip[] =>
+    buildChips({
+      filters,
+      toggles,
+      laneFit,
+      slots,
+      words,
+      compModel,
+      championName: (id) => catalog?.championById.get(id)?.name ?? id,
+      loreLabel: (id) => lore?.tags.find((tag) => tag.id === id)?.label ?? id,
+    }),
+);
+
+export function selectChips(state: AppState): readonly Chip[] {
+  return chipsOf(
+    state.filters,
+    state.toggles,
+    state.preferences.laneFit,
+    state.slots,
+    selectBuilderWords(state),
+    state.catalog,
+    selectLoreIndex(state),
+    selectCompModel(state),
+  );
+}
+
+export function selectFiltersActive(state: AppState): boolean {
+  return filtersActive(
+    { filters: state.filters, toggles: state.toggles, laneFit: state.preferences.laneFit },
+    state.slots,
+  );
+}
+
+/** Reset All is off when no filter is active and no slot holds a player, pick, override or lock. */
+export function selectResetAllDisabled(state: AppState): boolean {
+  return !selectFiltersActive(state) && slotsHoldNothing(state.slots);
+}
+
+const EMPTY_LIST: CandidateList = { candidates: [], unfilteredCount: 0 };
+
+const pickerListOf = lastResultMemo(
+  (
+    catalog: Catalog | null,
+    slots: readonly SlotRecord[],
+    slotId: string | null,
+    player: Player | undefined,
+    filters: AppState["filters"],
+    laneFit: boolean,
+    loreIndex: LoreIndex | null,
+    verdict: SlotVerdict,
+  ): CandidateList =>
+    catalog && slotId !== null && player
+      ? candidateList({ catalog, slots, slotId, player, filters, laneFit, loreIndex, verdict })
+      : EMPTY_LIST,
+);
+
+/** The open picker's candidates and the count without the verdict. */
+export function selectPickerList(state: AppState): CandidateList {
+  const slotId = state.pickerSlotId;
+  return pickerListOf(
+    state.catalog,
+    state.slots,
+    slotId,
+    selectSlotPlayer(state, slotId),
+    state.filters,
+    state.preferences.laneFit,
+    selectLoreIndex(state),
+    slotId === null ? null : selectSlotVerdict(state, slotId),
+  );
+}

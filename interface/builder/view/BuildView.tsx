@@ -1,0 +1,23 @@
+import "./builder.css";
+import { useAppStore } from "../../shell/storeContext";
+import { ExplanationDialog } from "./ExplanationDialog";
+import { FilterBar } from "./FilterBar";
+import { SkinDetailsDialog } from "./SkinDetailsDialog";
+import { SkinPicker } from "./SkinPicker";
+import { SlotRow } from "./SlotRow";
+
+/** The Build tab: the filter bar above the five slots, or above the open slot's skin picker. */
+export function BuildView() {
+  const pickerOpen = useAppStore((state) => state.pickerSlotId !== null);
+  const explanationOpen = useAppStore((state) => state.explanationOpen);
+  const detailsOpen = useAppStore((state) => state.skinDetailsSlotId !== null);
+  const closeExplanation = useAppStore((state) => state.setExplanationOpen);
+  return (
+    <div className="build-view">
+      <FilterBar />
+      {pickerOpen ? <SkinPicker /> : <SlotRow />}
+      {explanationOpen && <ExplanationDialog onClose={() => closeExplanation(false)} />}
+      {detailsOpen && <SkinDetailsDialog />}
+    </div>
+  );
+}

@@ -1,0 +1,104 @@
+import { useCombobox, type UseComboboxState, type UseComboboxStateChangeOptions } from "downshift";
+import { useId, type PointerEvent } from "react";
+
+/** One suggestion: what it shows and a stable key. */
+export interface Suggestion {
+  readonly key: string;
+  readonly label: string;
+}
+
+export interface SuggestFieldProps {
+  /** The visible label, or null when the field is named by `ariaLabel` alone. */
+  readonly label: string | null;
+  readonly ariaLabel?: string;
+  readonly placeholder: string;
+  readonly value: string;
+  readonly suggestions: readonly Suggestion[];
+  readonly className?: string;
+  readonly marked?: boolean;
+  readonly title?: string;
+  /** Every keystroke, and a chosen suggestion as if its label had been typed. */
+  onType(text: string): void;
+  /** Enter with no suggestion highlighted. */
+  onEnter?(text: string): void;
+  onFocus?(): void;
+  onPrimaryPress?(): void;
+  onLeave?(): void;
+}
+
+// Leaving the field must never pick whatever suggestion happened to be highlighted: the
+// field's own leave rule decides what the text means.
+function stateReducer<T>(_state: UseComboboxState<T>, { type, changes }: UseComboboxStateChangeOptions<T>) {
+  if (type === useCombobox.stateChangeTypes.InputBlur) return { ...changes, selectedItem: null };
+  return changes;
+}
+
+/**
+ * A text field with a suggestion list (a WAI-ARIA combobox): free text is always accepted,
+ * suggestions are offered for the text typed so far.
+ */
+export function SuggestField(props: SuggestFieldProps) {
+  const { value, suggestions, onType, onEnter, onFocus, onPrimaryPress, onLeave } = props;
+  const wanted = value.trim().toLowerCase();
+  const shown =
+    wanted === "" ? suggestions : suggestions.filter((item) => item.label.toLowerCase().includes(wanted));
+  const inputId = useId();
+  const combobox = useCombobox<Suggestion>({
+    items: shown as Suggestion[],
+    inputId,
+    inputValue: value,
+    selectedItem: null,
+    itemToString: (item) => item?.label ?? "",
+    stateReducer,
+    onSelectedItemChange: ({ selectedItem }) => {
+      if (selectedItem) onType(selectedItem.label);
+    },
+  });
+  const { isOpen, highlightedIndex, getInputProps, getMenuProps, getItemProps, getLabelProps } = combobox;
+
+  return (
+    <div className={`suggest-field${props.marked ? " suggest-field--marked" : ""} ${props.className ?? ""}`}>
+      {props.label !== null && (
+        <label className="field-label" {...getLabelProps()}>
+          {props.label}
+        </label>
+      )}
+      <input
+        className="field-input"
+        placeholder={props.placeholder}
+        title={props.title}
+        spellCheck={false}
+        {...getInputProps({
+          "aria-label": props.ariaLabel,
+          onChange: (event) => onType(event.currentTarget.value),
+          onFocus: () => onFocus?.(),
+          onPointerDown: (event: PointerEvent<HTMLInputElement>) => {
+            if (event.button === 0) onPrimaryPress?.();
+          },
+          onBlur: () => onLeave?.(),
+          onKeyDown: (event) => {
+            if (event.key === "Enter" && (highlightedIndex < 0 || !isOpen)) {
+              onEnter?.(event.currentTarget.value);
+              combobox.closeMenu();
+            }
+          },
+        })}
+      />
+      <ul
+        className={`suggest-menu${isOpen && shown.length > 0 ? " suggest-menu--open" : ""}`}
+        {...getMenuProps()}
+      >
+        {isOpen &&
+          shown.map((item, index) => (
+            <li
+              key={item.key}
+              className={`suggest-item${index === highlightedIndex ? " suggest-item--active" : ""}`}
+              {...getItemProps({ item, index })}
+            >
+              {item.label}
+            </li>
+          ))}
+      </ul>
+    </div>
+  );
+}

@@ -1,0 +1,15 @@
+import type { LaunchStep } from "../shell/startup/launch";
+import { defaultCloudGateway } from "./defaultGateway";
+import { followOwnCloudCollection } from "./ownCloudCollection";
+import { readEnrichmentOnce } from "./readEnrichment";
+
+/** Reads the store list and the lore index once, as soon as the cloud lets this user read them. */
+export const readEnrichmentOnLaunch: LaunchStep = ({ store, isCurrent }) =>
+  readEnrichmentOnce(store, defaultCloudGateway(), isCurrent);
+
+/** Subscribes to the cloud sign-in state; an anonymous sign-in starts when nobody is signed in. */
+export const followCloudSignInOnLaunch: LaunchStep = ({ store }) => store.getState().followCloudSignIn();
+
+/** Loads the League account's own cloud collection whenever the account or the cloud user changes. */
+export const followOwnCloudCollectionOnLaunch: LaunchStep = ({ store, isCurrent }) =>
+  followOwnCloudCollection(store, defaultCloudGateway(), isCurrent);

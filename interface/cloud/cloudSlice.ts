@@ -1,0 +1,79 @@
+import type { LoreIndex, StoreList } from "../catalog/enrichment";
+import type { CollectionSnapshot } from "../shell/hostRecords";
+import type { LocalCollection } from "../shell/persistence/accountState";
+import type { AppSlice } from "../shell/store";
+import type { CloudGateway, CloudUser } from "./cloudGateway";
+import { reclaimAccount, type DashboardReload } from "./reclaimAccount";
+import type { SharedCollection } from "./model/sharedCollections";
+import { followSignIn } from "./signIn";
+import { uploadCollection } from "./uploadCollection";
+
+/** The last failed upload, shown on the Data tab until an upload succeeds. */
+export interface LastSyncError {
+  /** ISO-8601. */
+  readonly at: string;
+  readonly message: string;
+}
+
+/** The cloud account, the upload's bookkeeping and what the cloud supplies at start-up. */
+export interface CloudSlice {
+  readonly cloudUser: CloudUser | null;
+  /** Whether the first sign-in attempt has finished, with or without a user. */
+  readonly connectionSettled: boolean;
+  /** An upload or re-claim is under way. */
+  readonly uploading: boolean;
+  /** Each upload takes the next number; only the latest may apply its outcome. */
+  readonly uploadGeneration: number;
+  /** Increased after every successful upload. */
+  readonly syncCounter: number;
+  readonly lastSyncError: LastSyncError | null;
+  /** The friends' collections last loaded from the cloud. */
+  readonly sharedCollections: readonly SharedCollection[];
+  /** Skins on sale, from meta/storeSkinCatalog; null when unknown. */
+  readonly storeList: StoreList;
+  /** Lore tags from meta/championLoreIndex; null when unknown. */
+  readonly loreIndex: LoreIndex | null;
+
+  /** Starts following the cloud sign-in state (once per launch); returns the unsubscribe. */
+  followCloudSignIn(): () => void;
+  /** Uploads a freshly read collection; `summary` is the read's summary text. */
+  uploadCollection(snapshot: CollectionSnapshot, summary: string): Promise<void>;
+  /** Re-connects the local collection's account to this cloud user, then reloads friend access. */
+  reclaimAccount(reload: DashboardReload, dashboardFailure: string): Promise<void>;
+  setEnrichment(patch: { storeList?: StoreList; loreIndex?: LoreIndex | null }): void;
+  /** Takes the account's collection from the cloud as the local collection of `identity`. */
+  takeCloudCollection(collection: LocalCollection, identity: string): void;
+}
+
+/** The cloud slice, reaching the cloud through `gateway` (made on first use). */
+export function createCloudSlice(gateway: () => CloudGateway): AppSlice<CloudSlice> {
+  return (set, get) => ({
+    cloudUser: null,
+    connectionSettled: false,
+    uploading: false,
+    uploadGeneration: 0,
+    syncCounter: 0,
+    lastSyncError: null,
+    sharedCollections: [],
+    storeList: null,
+    loreIndex: null,
+    followCloudSignIn: () => followSignIn(set, get, gateway()),
+    uploadCollection: (snapshot, summary) => uploadCollection(set, get, gateway(), snapshot, summary),
+    reclaimAccount: (reload, dashboardFailure) =>
+      reclaimAccount(set, get, gateway(), reload, dashboardFailure),
+    setEnrichment: (patch) => set(patch),
+    takeCloudCollection: (collection, identity) =>
+      set({
+        localCollection: collection,
+        accountIdentity: identity,
+        statusMessage: `Loaded cloud collection for ${collection.displayName}.`,
+      }),
+  });
+}
+
+/** A sign-out drops any upload in flight (its late outcome is ignored) and the friends' collections. */
+export const cloudReset = (state: CloudSlice) => ({
+  uploadGeneration: state.uploadGeneration + 1,
+  uploading: false,
+  sharedCollections: [],
+});

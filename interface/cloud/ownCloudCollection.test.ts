@@ -1,0 +1,110 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { accountStateKey } from "../shell/persistence/keys";
+import { collectionOf, runningStatus, store as storeValue, summonerOf } from "../shell/testing/fixtures";
+import { createAppStore, readStoredState, type AppStore } from "../shell/store";
+import { accountKeyOf } from "./model/accountKey";
+import { failed, succeeded, type CloudResult } from "./model/cloudFailure";
+import type { CloudDocument } from "./cloudGateway";
+import { followOwnCloudCollection } from "./ownCloudCollection";
+import { FakeGateway, deferred } from "./testing/fakeGateway";
+
+const PUUID = "ahri-puuid";
+let gateway: FakeGateway;
+let app: AppStore;
+let stop: () => void;
+let key: string;
+
+beforeEach(async () => {
+  localStorage.clear();
+  gateway = new FakeGateway();
+  key = await accountKeyOf(PUUID);
+});
+
+afterEach(() => stop?.());
+
+/** Waits until the flow has read `count` documents, then lets their answers apply. */
+async function settle(count = 2) {
+  await vi.waitFor(() => expect(gateway.reads.length).toBeGreaterThanOrEqual(count));
+  await new Promise((resolve) => setTimeout(resolve, 0));
+}
+
+function start() {
+  app = createAppStore(readStoredState(), () => gateway);
+  stop = followOwnCloudCollection(app, gateway, () => true);
+  app.setState({ cloudUser: { uid: "me", isAnonymous: true } });
+  app.getState().applyClientStatus(runningStatus(summonerOf(PUUID)));
+}
+
+function cloudDocuments(owner: { account: string; collection: string }) {
+  gateway.documents[`riotAccounts/${key}`] = succeeded({ ownerUid: owner.account });
+  gateway.documents[`riotCollections/${key}`] = succeeded({
+    ownerUid: owner.collection,
+    riotDisplayName: "Ahri Main#EUW",
+    ownedSkinIds: [103005],
+    syncedAt: "2026-05-30T10:00:00.000Z",
+  });
+}
+
+describe("the account's own cloud collection", () => {
+  it("on a machine without it, takes the cloud collection and names it", async () => {
+    cloudDocuments({ account: "me", collection: "me" });
+    start();
+    await settle();
+    expect(app.getState()).toMatchObject({
+      accountIdentity: PUUID,
+      localCollection: { puuid: PUUID, ownedSkinIds: [103005], updatedAt: "2026-05-30T10:00:00.000Z" },
+      statusMessage: "Loaded cloud collection for Ahri Main#EUW.",
+    });
+    expect(JSON.parse(localStorage.getItem(accountStateKey(PUUID))!).collection.ownedSkinIds).toEqual([
+      103005,
+    ]);
+  });
+
+  it("a machine that holds the account's collection keeps its own", async () => {
+    storeValue("dravolin:local-collection:v1", collectionOf(PUUID, { ownedSkinIds: [1] }));
+    cloudDocuments({ account: "me", collection: "me" });
+    start();
+    await settle();
+    expect(app.getState().localCollection?.ownedSkinIds).toEqual([1]);
+    expect(app.getState().statusMessage).toBe("Idle");
+  });
+
+  it.each([
+    ["the account belongs to an earlier session", { account: "earlier", collection: "me" }, 1],
+    ["the collection belongs to an earlier session", { account: "me", collection: "earlier" }, 2],
+  ])("nothing is taken when %s", async (_, owners, reads) => {
+    cloudDocuments(owners);
+    start();
+    await settle(reads);
+    expect(app.getState()).toMatchObject({
+      localCollection: null,
+      accountIdentity: "",
+      statusMessage: "Idle",
+    });
+  });
+
+  it("nothing is taken when the cloud has no record of the account", async () => {
+    start();
+    await settle(1);
+    expect(gateway.reads).toEqual([`riotAccounts/${key}`]);
+    expect(app.getState().localCollection).toBeNull();
+  });
+
+  it("a failed read is reported", async () => {
+    gateway.documents[`riotAccounts/${key}`] = failed({ code: "unavailable", message: "offline" });
+    start();
+    await settle(1);
+    expect(app.getState().statusMessage).toBe("Cloud collection check failed: offline");
+  });
+
+  it("an answer for an account the client has left is dropped", async () => {
+    const held = deferred<CloudResult<CloudDocument | null>>();
+    gateway.documents[`riotAccounts/${key}`] = held.promise;
+    gateway.documents[`riotCollections/${key}`] = succeeded({ ownerUid: "me", ownedSkinIds: [103005] });
+    start();
+    app.getState().applyClientStatus(runningStatus(summonerOf("other-puuid")));
+    held.resolve(succeeded({ ownerUid: "me" }));
+    await settle(2);
+    expect(app.getState().localCollection).toBeNull();
+  });
+});

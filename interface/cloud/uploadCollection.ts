@@ -1,0 +1,78 @@
+import type { CollectionSnapshot } from "../shell/hostRecords";
+import type { AppState } from "../shell/store";
+import { accountKeyOf } from "./model/accountKey";
+import { summonerIdentity } from "../shell/persistence/accountIdentity";
+import type { CloudGateway } from "./cloudGateway";
+import { failureShortText, failureText } from "./model/cloudTexts";
+import { sharedCollectionsFrom } from "./model/sharedCollections";
+
+type Set = (patch: Partial<AppState>) => void;
+type Get = () => AppState;
+
+/** The display name the cloud answered with, else the one the client gave. */
+function syncedName(answer: unknown, fallback: string): string {
+  const name = (answer as { displayName?: unknown } | null)?.displayName;
+  return typeof name === "string" && name !== "" ? name : fallback;
+}
+
+/**
+ * Uploads a freshly read collection in the background. `summary` is the read's summary text S,
+ * which every status of the upload starts with. Only the latest upload applies its outcome: a
+ * full reset or a newer upload meanwhile makes this one end silently.
+ */
+export async function uploadCollection(
+  set: Set,
+  get: Get,
+  gateway: CloudGateway,
+  snapshot: CollectionSnapshot,
+  summary: string,
+): Promise<void> {
+  const start = get();
+  if (!start.cloudUser || !start.catalog) {
+    set({ statusMessage: `${summary}. Dravolin sync is not connected yet.` });
+    return;
+  }
+  const generation = start.uploadGeneration + 1;
+  set({
+    uploadGeneration: generation,
+    uploading: true,
+    statusMessage: `${summary}. Dravolin sync is running in the background.`,
+  });
+  const latest = () => get().uploadGeneration === generation;
+
+  const synced = await gateway.call("syncCollection", {
+    summoner: snapshot.summoner,
+    ownedSkinIds: snapshot.owned_skin_ids,
+    ownedChromaIdsBySkinId: snapshot.owned_chroma_ids_by_skin_id,
+    championMasteryLevels: snapshot.champion_mastery_levels,
+    catalogVersion: start.catalog.version,
+  });
+  if (synced.ok) {
+    const name = syncedName(synced.value, snapshot.summoner.display_name);
+    const key = await accountKeyOf(summonerIdentity(snapshot.summoner));
+    const shared = await gateway.call("loadVisibleCollections", { viewerRiotAccountId: key });
+    let refresh = "";
+    if (shared.ok) {
+      if (latest()) set({ sharedCollections: sharedCollectionsFrom(shared.value) });
+    } else {
+      refresh = `. Shared collection refresh failed: ${shared.failure.message || "unknown Firestore error"}`;
+    }
+    if (latest()) {
+      get().showToast("success", "Sync complete");
+      set({
+        syncCounter: get().syncCounter + 1,
+        statusMessage: `${summary}. Synced ${name}${refresh}.`,
+        lastSyncError: null,
+      });
+    }
+  } else if (latest()) {
+    const text = failureText(synced.failure);
+    console.error("Dravolin sync failed", synced.failure);
+    get().showToast("error", failureShortText(text));
+    set({
+      lastSyncError: { at: new Date().toISOString(), message: text },
+      statusMessage: `${summary}. Sync failed: ${text}`,
+    });
+  }
+  if (latest()) set({ uploading: false });
+}
