@@ -3,13 +3,15 @@
 // files, the command table and the settings the interface receives.
 
 #include <string>
+#include <vector>
 
-#include "command.h"
-#include "deployment.h"
+#include "asset_scope.h"
+#include "bridge/command.h"
+#include "bridge/json.h"
+#include "bridge/permissions.h"
 #include "config.h"
+#include "deployment.h"
 #include "embedded_assets.h"
-#include "json.h"
-#include "permissions.h"
 
 namespace dravolin {
 
@@ -19,10 +21,11 @@ struct AppContext {
     CommandTable commands;
     PermissionTable permissions;
     AssetScope asset_scope;
-    Json deployment;         // handed to the interface in the bridge script
-    std::string data_dir;    // web-view storage and the single-instance lock
+    Json deployment;       // handed to the interface in the bridge script
+    std::string data_dir;  // web-view storage and the single-instance lock
     std::string cache_dir;
-    bool automation = false;            // DRAVOLIN_AUTOMATION=1: WebDriver may drive the view
+    std::vector<std::string> languages;            // the system's preferred languages, for navigator.languages
+    bool automation = false;                       // DRAVOLIN_AUTOMATION=1: WebDriver may drive the view
     std::optional<std::string> automation_folder;  // DRAVOLIN_AUTOMATION_PICK_FOLDER while automated
 };
 

@@ -1,36 +1,11 @@
 #include "config.h"
 
 #include "deployment.h"
+#include "version.h"
 
 namespace dravolin {
 
-const std::vector<std::string>& host_command_names() {
-    static const std::vector<std::string> names = {
-        "lcu_status",
-        "league_friends",
-        "league_install_status",
-        "scan_league_install_location",
-        "choose_league_install_location",
-        "sync_local_collection",
-        "resolve_local_load_screen",
-    };
-    return names;
-}
-
 namespace {
-
-std::vector<std::string> permitted_commands() {
-    std::vector<std::string> commands = host_command_names();
-    // Facility commands: application information, the updater and the opener. The interface gets
-    // no dialog commands; the folder picker is opened by the host's own install command.
-    for (const char* facility : {
-             "app:name", "app:version", "app:identifier",
-             "updater:check", "updater:download", "updater:install", "updater:download_and_install",
-             "opener:open_url", "opener:reveal_item_in_dir",
-         })
-        commands.emplace_back(facility);
-    return commands;
-}
 
 std::string updater_endpoint(const Json& deployment) {
     return deployment.value("updateUrl", std::string()) +
@@ -39,11 +14,11 @@ std::string updater_endpoint(const Json& deployment) {
 
 }  // namespace
 
-AppConfig app_config() {
+AppConfig app_config(const EnvLookup& env) {
     AppConfig config;
     config.identity = {
         .name = "Dravolin",
-        .version = "0.5.5",
+        .version = kVersion,
         .identifier = "com.dravolin.desktop",
         .description = "A League of Legends skin collection companion app",
     };
@@ -73,9 +48,8 @@ AppConfig app_config() {
         "C:\\Program Files (x86)\\Riot Games\\League of Legends\\**",
         "$LOCALDATA/Riot Games/League of Legends/**",
     };
-    config.permitted_commands = permitted_commands();
     config.updater = {
-        .endpoint = updater_endpoint(deployment_settings(process_env)),
+        .endpoint = updater_endpoint(deployment_settings(env)),
         .pubkey = "",  // the update-signing key is set when update installation lands
     };
     return config;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "permissions.h"
+#include "deployment.h"
 
 namespace dravolin {
 
@@ -38,18 +38,14 @@ struct UpdaterConfig {
 struct AppConfig {
     ProductIdentity identity;
     WindowConfig window;
-    std::string scheme;       // the interface's own scheme ("dravolin")
-    std::string origin;       // "dravolin://localhost"
-    std::string dev_server;   // where a development build loads the interface from
+    std::string scheme;      // the interface's own scheme ("dravolin")
+    std::string origin;      // "dravolin://localhost"
+    std::string dev_server;  // where a development build loads the interface from
     std::vector<std::string> asset_scope_patterns;
-    std::vector<std::string> permitted_commands;
     UpdaterConfig updater;
 };
 
-// The configuration of this build.
-AppConfig app_config();
-
-// The seven host commands, in table order.
-const std::vector<std::string>& host_command_names();
+// The configuration of this build; `env` may override the update endpoint (DRAVOLIN_UPDATE_URL).
+AppConfig app_config(const EnvLookup& env);
 
 }  // namespace dravolin

@@ -31,8 +31,8 @@ const EmbeddedFile* AssetTable::find(std::string_view path) const {
 std::optional<std::string> decompress(const EmbeddedFile& file) {
     std::string out(file.original_size, '\0');
     std::size_t decoded_size = out.size();
-    auto status = BrotliDecoderDecompress(file.size, file.data, &decoded_size,
-                                          reinterpret_cast<std::uint8_t*>(out.data()));
+    auto status =
+        BrotliDecoderDecompress(file.size, file.data, &decoded_size, reinterpret_cast<std::uint8_t*>(out.data()));
     if (status != BROTLI_DECODER_RESULT_SUCCESS || decoded_size != file.original_size) return std::nullopt;
     return out;
 }
@@ -40,9 +40,9 @@ std::optional<std::string> decompress(const EmbeddedFile& file) {
 std::string brotli_compress(std::string_view data) {
     std::string out(BrotliEncoderMaxCompressedSize(data.size()), '\0');
     std::size_t encoded_size = out.size();
-    BROTLI_BOOL ok = BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC,
-                                           data.size(), reinterpret_cast<const std::uint8_t*>(data.data()),
-                                           &encoded_size, reinterpret_cast<std::uint8_t*>(out.data()));
+    BROTLI_BOOL ok = BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, data.size(),
+                                           reinterpret_cast<const std::uint8_t*>(data.data()), &encoded_size,
+                                           reinterpret_cast<std::uint8_t*>(out.data()));
     if (!ok) return {};
     out.resize(encoded_size);
     return out;
@@ -70,7 +70,8 @@ std::string_view content_type_for(std::string_view path) {
     auto dot = path.rfind('.');
     if (dot != std::string_view::npos) {
         std::string extension;
-        for (char c : path.substr(dot)) extension.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        for (char c : path.substr(dot))
+            extension.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
         for (const auto& [suffix, type] : types)
             if (extension == suffix) return type;
     }

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <set>
 
-#include "fs_probe.h"
 #include "install_check.h"
-#include "path_text.h"
 #include "settings.h"
-#include "text_trim.h"
+#include "support/fs_probe.h"
+#include "support/path_text.h"
+#include "support/text_trim.h"
 
 namespace dravolin {
 
@@ -64,8 +64,8 @@ std::optional<std::filesystem::path> remembered_install(const EnvLookup& env) {
 
 std::vector<std::string> drive_roots(const EnvLookup& env, DriveScan scan) {
     std::vector<std::string> roots;
-    if (auto system_drive = env("SystemDrive"); system_drive && is_valid_utf8(*system_drive) &&
-                                                !is_blank(*system_drive)) {
+    if (auto system_drive = env("SystemDrive");
+        system_drive && is_valid_utf8(*system_drive) && !is_blank(*system_drive)) {
         std::string root = *system_drive;
         while (!root.empty() && root.back() == '\\') root.pop_back();
         roots.push_back(std::move(root));
@@ -86,11 +86,9 @@ std::vector<std::filesystem::path> install_candidates_after(const std::optional<
     CandidateList list;
     if (first) list.add(*first);
     for (const std::string& root : drive_roots(env, scan)) {
-        for (const char* folder : {"Riot Games\\League of Legends",
-                                   "Program Files\\Riot Games\\League of Legends",
+        for (const char* folder : {"Riot Games\\League of Legends", "Program Files\\Riot Games\\League of Legends",
                                    "Program Files (x86)\\Riot Games\\League of Legends",
-                                   "Games\\Riot Games\\League of Legends",
-                                   "League of Legends"})
+                                   "Games\\Riot Games\\League of Legends", "League of Legends"})
             list.add(root + "\\" + folder);
     }
     for (const char* variable : {"ProgramFiles", "ProgramFiles(x86)", "LOCALAPPDATA"})

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "fs_probe.h"
+#include "support/fs_probe.h"
 
 namespace dravolin {
 

@@ -2,8 +2,8 @@
 
 #include "install_candidates.h"
 #include "install_check.h"
-#include "path_text.h"
 #include "settings.h"
+#include "support/path_text.h"
 
 namespace dravolin {
 
@@ -14,18 +14,16 @@ constexpr const char* kIdentifiedAndSaved = "League of Legends install location 
 
 // The message for a folder that was just saved: the save's own failure text when it failed, so the
 // user learns why it will not be remembered.
-std::string saved_message(const Result<std::monostate>& saved) {
-    return saved.ok() ? kIdentifiedAndSaved : saved.error();
-}
+std::string saved_message(const Result<void>& saved) { return saved.ok() ? kIdentifiedAndSaved : saved.error(); }
 
 }  // namespace
 
-Json InstallLocationStatus::to_json() const {
+Json to_json(const InstallLocationStatus& status) {
     Json out = Json::object();
-    out["found"] = found;
-    out["install_dir"] = install_dir ? Json(*install_dir) : Json(nullptr);
-    out["source"] = source;
-    out["message"] = message;
+    out["found"] = status.found;
+    out["install_dir"] = or_null(status.install_dir);
+    out["source"] = status.source;
+    out["message"] = status.message;
     return out;
 }
 
@@ -60,15 +58,15 @@ InstallLocationStatus choose_league_install_location(const EnvLookup& env, Facil
     return {true, folder, "manual", saved_message(save_league_install_dir(env, folder))};
 }
 
-void add_install_commands(CommandTable& table) {
-    table.add({"league_install_status", {}, [](const Args&, Facilities&) -> Result<Json> {
-                   return league_install_status(process_env).to_json();
+void add_install_commands(CommandTable& table, const EnvLookup& env) {
+    table.add({"league_install_status", {}, [env](const Args&, Facilities&) -> Result<Json> {
+                   return to_json(league_install_status(env));
                }});
-    table.add({"scan_league_install_location", {}, [](const Args&, Facilities&) -> Result<Json> {
-                   return scan_league_install_location(process_env).to_json();
+    table.add({"scan_league_install_location", {}, [env](const Args&, Facilities&) -> Result<Json> {
+                   return to_json(scan_league_install_location(env));
                }});
-    table.add({"choose_league_install_location", {}, [](const Args&, Facilities& facilities) -> Result<Json> {
-                   return choose_league_install_location(process_env, facilities).to_json();
+    table.add({"choose_league_install_location", {}, [env](const Args&, Facilities& facilities) -> Result<Json> {
+                   return to_json(choose_league_install_location(env, facilities));
                }});
 }
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "command.h"
+#include "bridge/command.h"
+#include "bridge/json.h"
 #include "deployment.h"
-#include "json.h"
 
 namespace dravolin {
 
@@ -16,9 +16,9 @@ struct InstallLocationStatus {
     std::optional<std::string> install_dir;
     std::string source;  // "saved", "scan", "manual", "missing" or "cancelled"
     std::string message;
-
-    Json to_json() const;
 };
+
+Json to_json(const InstallLocationStatus& status);
 
 inline constexpr const char* kChooseInstallTitle = "Select your League of Legends install folder";
 
@@ -31,6 +31,6 @@ InstallLocationStatus scan_league_install_location(const EnvLookup& env);
 // Asks the user for the folder; remembered only when it looks like a League install.
 InstallLocationStatus choose_league_install_location(const EnvLookup& env, Facilities& facilities);
 
-void add_install_commands(CommandTable& table);
+void add_install_commands(CommandTable& table, const EnvLookup& env);
 
 }  // namespace dravolin

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string_view>
 
-#include "data_url.h"
-#include "file_read.h"
-#include "fs_probe.h"
 #include "install_candidates.h"
 #include "league/lockfile.h"
+#include "support/data_url.h"
+#include "support/file_read.h"
+#include "support/fs_probe.h"
 
 namespace dravolin {
 
@@ -24,8 +24,9 @@ std::optional<std::string> relative_asset_path(std::string_view asset_path) {
 
     if (relative.find("..") != std::string::npos) return std::nullopt;
     if (relative.starts_with('\\')) return std::nullopt;  // rooted, or a server share
-    const bool drive_letter = relative.size() >= 2 && relative[1] == ':' &&
-                              ((relative[0] >= 'A' && relative[0] <= 'Z') || (relative[0] >= 'a' && relative[0] <= 'z'));
+    const bool drive_letter =
+        relative.size() >= 2 && relative[1] == ':' &&
+        ((relative[0] >= 'A' && relative[0] <= 'Z') || (relative[0] >= 'a' && relative[0] <= 'z'));
     if (drive_letter) return std::nullopt;
 
     // Appended as one piece, never component by component: a component that looks like a drive
@@ -90,7 +91,7 @@ std::optional<std::string> resolve_local_load_screen(const EnvLookup& env, const
     return std::nullopt;
 }
 
-void add_load_screen_command(CommandTable& table) {
+void add_load_screen_command(CommandTable& table, const EnvLookup& env) {
     table.add({"resolve_local_load_screen",
                {
                    {"championSlug", ArgType::Text, true},
@@ -98,15 +99,14 @@ void add_load_screen_command(CommandTable& table) {
                    {"skinNum", ArgType::Integer, true},
                    {"loadScreenPath", ArgType::Text, false},
                },
-               [](const Args& args, Facilities&) -> Result<Json> {
+               [env](const Args& args, Facilities&) -> Result<Json> {
                    const LoadScreenRequest request{
                        .champion_slug = *args.text("championSlug"),
                        .champion_key = *args.integer("championKey"),
                        .skin_num = *args.integer("skinNum"),
                        .load_screen_path = args.text("loadScreenPath"),
                    };
-                   auto url = resolve_local_load_screen(process_env, request);
-                   return url ? Json(std::move(*url)) : Json(nullptr);
+                   return or_null(resolve_local_load_screen(env, request));
                }});
 }
 

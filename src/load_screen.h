@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "command.h"
+#include "bridge/command.h"
 #include "deployment.h"
 
 namespace dravolin {
@@ -29,6 +29,6 @@ std::vector<std::filesystem::path> load_screen_candidates(const std::filesystem:
 // candidate exists or the one found cannot be read.
 std::optional<std::string> resolve_local_load_screen(const EnvLookup& env, const LoadScreenRequest& request);
 
-void add_load_screen_command(CommandTable& table);
+void add_load_screen_command(CommandTable& table, const EnvLookup& env);
 
 }  // namespace dravolin

@@ -1,6 +1,6 @@
 #include "navigation_policy.h"
 
-#include "permissions.h"
+#include "bridge/permissions.h"
 
 namespace dravolin {
 

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "atomic_write.h"
-#include "file_read.h"
-#include "os_error.h"
-#include "path_text.h"
+#include "support/atomic_write.h"
+#include "support/file_read.h"
+#include "support/os_error.h"
+#include "support/path_text.h"
 
 namespace dravolin {
 
@@ -45,13 +45,19 @@ std::optional<std::optional<std::string>> parse_settings(std::string_view text) 
     return std::optional<std::string>(value->get<std::string>());
 }
 
-std::string serialise_settings(const std::optional<std::string>& install_dir) {
-    Json document = Json::object();
-    document[kInstallDirKey] = install_dir ? Json(*install_dir) : Json(nullptr);
-    return document.dump(2);
+}  // namespace
+
+std::optional<std::string> remembered_folder_of(std::string_view text) {
+    auto settings = parse_settings(text);
+    if (!settings) return std::nullopt;
+    return *settings;
 }
 
-}  // namespace
+std::string settings_text(const std::optional<std::string>& install_dir) {
+    Json document = Json::object();
+    document[kInstallDirKey] = or_null(install_dir);
+    return document.dump(2);
+}
 
 std::filesystem::path settings_path(const EnvLookup& env) {
     std::filesystem::path base;
@@ -70,12 +76,10 @@ std::filesystem::path settings_path(const EnvLookup& env) {
 std::optional<std::string> load_league_install_dir(const EnvLookup& env) {
     auto bytes = read_whole_file(settings_path(env));
     if (!bytes) return std::nullopt;
-    auto settings = parse_settings(*bytes);
-    if (!settings) return std::nullopt;
-    return *settings;
+    return remembered_folder_of(*bytes);
 }
 
-Result<std::monostate> save_league_install_dir(const EnvLookup& env, const std::string& folder) {
+Result<void> save_league_install_dir(const EnvLookup& env, const std::string& folder) {
     const std::filesystem::path path = settings_path(env);
     // The record holds nothing but the folder, so the file's earlier content cannot change what
     // is written: keys this version does not know are dropped.
@@ -87,18 +91,18 @@ Result<std::monostate> save_league_install_dir(const EnvLookup& env, const std::
 
     std::string text;
     try {
-        text = serialise_settings(install_dir);
+        text = settings_text(install_dir);
     } catch (const Json::exception& serialiser_error) {
         return fail(std::string("Could not save Dravolin settings: ") + serialiser_error.what());
     }
 
     // The client-status poll saves the same folder every few seconds; a file that already holds
     // exactly these bytes is left alone instead of being rewritten and flushed each time.
-    if (auto current = read_whole_file(path); current && *current == text) return std::monostate{};
+    if (auto current = read_whole_file(path); current && *current == text) return {};
 
     auto written = replace_file_atomically(path, text);
     if (!written) return fail("Could not write " + path_text(path) + ": " + written.error());
-    return std::monostate{};
+    return {};
 }
 
 }  // namespace dravolin

@@ -4,9 +4,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "bridge/result.h"
 #include "deployment.h"
-#include "result.h"
 
 namespace dravolin {
 
@@ -16,7 +17,14 @@ std::filesystem::path settings_path(const EnvLookup& env);
 // The remembered install folder; every problem reads as none.
 std::optional<std::string> load_league_install_dir(const EnvLookup& env);
 
+// The remembered folder a settings file's text holds; none for a document of the wrong shape, a
+// folder that is not a text, the key given twice, or anything that is not UTF-8 JSON.
+std::optional<std::string> remembered_folder_of(std::string_view text);
+
+// The file's text for a remembered folder: two-space indent, no newline at the end.
+std::string settings_text(const std::optional<std::string>& install_dir);
+
 // Remembers a folder; a failure carries one of the store's three messages.
-Result<std::monostate> save_league_install_dir(const EnvLookup& env, const std::string& folder);
+Result<void> save_league_install_dir(const EnvLookup& env, const std::string& folder);
 
 }  // namespace dravolin

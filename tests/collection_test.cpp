@@ -4,8 +4,8 @@
 
 #include "league/collection.h"
 #include "league/collection_readers.h"
-#include "support/lcu_sim_harness.h"
 #include "support/env_map.h"
+#include "support/lcu_sim_harness.h"
 
 namespace dravolin {
 namespace {
@@ -86,12 +86,14 @@ TEST(CollectionReaders, ChromaAnswerCountsOnlyEntriesFlaggedOwned) {
     const std::pair<const char*, std::vector<std::int64_t>> cases[] = {
         {R"([{"id": 3, "ownership": {"owned": true}}, {"id": 1, "owned": true}, {"id": 2}, 4, {"id": 1, "isOwned": true}])",
          {1, 3}},
-        {R"({"chromas": "x", "skinChromas": [{"chromaId": 5, "owned": true}], "items": [{"id": 6, "owned": true}]})", {5}},
+        {R"({"chromas": "x", "skinChromas": [{"chromaId": 5, "owned": true}], "items": [{"id": 6, "owned": true}]})",
+         {5}},
         {R"({"items": [{"itemId": 6, "owned": true}, {"id": 7, "owned": false}]})", {6}},
         {R"({"something": []})", {}},
         {"null", {}},
     };
-    for (const auto& [answer, expected] : cases) EXPECT_EQ(owned_chromas_of_answer(Json::parse(answer)), expected) << answer;
+    for (const auto& [answer, expected] : cases)
+        EXPECT_EQ(owned_chromas_of_answer(Json::parse(answer)), expected) << answer;
 }
 
 TEST(CollectionReaders, MasteryLevelsReadEveryKeyAndTheLaterEntryWins) {
@@ -157,10 +159,22 @@ TEST(SyncLocalCollection, ReadsEveryEndpointInOrderIntoOneSnapshot) {
 
     // 1002 already has an owned chroma, 1003 is not owned: neither is asked about. The failing
     // request for 2001 costs that skin its key and nothing else.
-    const std::vector<std::string> expected = {
-        "/lol-summoner/v1/current-summoner", std::string(kInventory) + "/skins-minimal",
-        chromas_path(1, 1001), chromas_path(2, 2001), chromas_path(10, 10001), kMastery};
+    const std::vector<std::string> expected = {"/lol-summoner/v1/current-summoner",
+                                               std::string(kInventory) + "/skins-minimal",
+                                               chromas_path(1, 1001),
+                                               chromas_path(2, 2001),
+                                               chromas_path(10, 10001),
+                                               kMastery};
     EXPECT_EQ(paths_requested(sim.server()), expected);
+}
+
+TEST(SyncLocalCollection, ChromaAnswerWithANumberBeyondADoubleIsSkipped) {
+    lcu_sim::SimRoutes routes = LcuSimHarness::routes_of(small_player());
+    routes[chromas_path(1, 1001)] = {200, R"([{"id": 1011, "ownership": {"owned": true}}, {"id": 1e400}])"};
+    LcuSimHarness sim(routes);
+    auto snapshot = sync_local_collection(sim.env());
+    ASSERT_TRUE(snapshot.ok()) << snapshot.error();
+    EXPECT_EQ(to_json(*snapshot)["owned_chroma_ids_by_skin_id"].dump(), R"({"10001":[10011],"1002":[1020]})");
 }
 
 TEST(SyncLocalCollection, BareAndWrappedSkinListsGiveTheSameSnapshot) {
@@ -199,6 +213,14 @@ TEST(SyncLocalCollection, MasteryFallsBackOnlyWhenTheFirstRequestFails) {
         EXPECT_EQ(paths.back() == kMasteryFallback, c.fallback_asked) << c.name;
     }
 
+    // A mastery answer holding a number no double can hold is invalid JSON: the fallback answers.
+    lcu_sim::SimRoutes huge_mastery = LcuSimHarness::routes_of(small_player());
+    huge_mastery[kMastery] = {200, R"([{"championId": 1, "championLevel": 1e400}])"};
+    LcuSimHarness huge_sim(huge_mastery);
+    auto huge_snapshot = sync_local_collection(huge_sim.env());
+    ASSERT_TRUE(huge_snapshot.ok()) << huge_snapshot.error();
+    EXPECT_EQ(to_json(*huge_snapshot)["champion_mastery_levels"].dump(), R"({"2":9})");
+
     // An empty list is an answer: no fallback.
     Json player = small_player();
     player["mastery"] = Json::array();
@@ -217,9 +239,11 @@ TEST(SyncLocalCollection, RequiredStepsFailWithTheirMessageAndNoSnapshot) {
         std::string message;
     };
     const Case cases[] = {
-        {"summoner request", "summoner=503+empty", nullptr, "LCU returned 503 Service Unavailable for /lol-summoner/v1/current-summoner. "},
+        {"summoner request", "summoner=503+empty", nullptr,
+         "LCU returned 503 Service Unavailable for /lol-summoner/v1/current-summoner. "},
         {"summoner id", nullptr, R"({"summonerId": "77"})", "Current summoner response did not include summonerId."},
-        {"negative summoner id", nullptr, R"({"summonerId": -77})", "Current summoner response did not include summonerId."},
+        {"negative summoner id", nullptr, R"({"summonerId": -77})",
+         "Current summoner response did not include summonerId."},
         {"skins request", "skins=404+empty", nullptr,
          "LCU returned 404 Not Found for /lol-champions/v1/inventories/77/skins-minimal. "},
         {"skins not JSON", "skins=invalid-json", nullptr,
@@ -244,12 +268,13 @@ TEST(SyncLocalCollection, RequiredStepsFailWithTheirMessageAndNoSnapshot) {
 }
 
 TEST(SyncLocalCollection, WithoutAClientFailsWithTheLockfileMessage) {
-    testing::LcuTempFolder folder;
+    TempFolder folder;
     const std::string missing = (folder.path() / "lockfile").string();
     const EnvLookup env = EnvMap().set("DRAVOLIN_LCU_LOCKFILE", missing).set("APPDATA", folder.path().string());
     auto snapshot = sync_local_collection(env);
     ASSERT_FALSE(snapshot.ok());
-    EXPECT_EQ(snapshot.error(), "League client lockfile was not found. Open the client, log in, then press Update collection.");
+    EXPECT_EQ(snapshot.error(),
+              "League client lockfile was not found. Open the client, log in, then press Update collection.");
 }
 
 TEST(SyncLocalCollection, UnexpectedSkinsShapeGivesAnEmptyCollection) {

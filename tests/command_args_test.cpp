@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "command.h"
+#include "bridge/command.h"
 
 namespace dravolin {
 namespace {
@@ -34,26 +34,35 @@ TEST_P(DecodeArgs, FollowsTheDeclaredTypes) {
 INSTANTIATE_TEST_SUITE_P(
     Table, DecodeArgs,
     ::testing::Values(
-        DecodeCase{"all", R"({"championSlug":"ahri","championKey":103,"skinNum":1,"loadScreenPath":"x.jpg"})", true, ""},
+        DecodeCase{"all", R"({"championSlug":"ahri","championKey":103,"skinNum":1,"loadScreenPath":"x.jpg"})", true,
+                   ""},
         DecodeCase{"optional_absent", R"({"championSlug":"ahri","championKey":103,"skinNum":1})", true, ""},
-        DecodeCase{"optional_null", R"({"championSlug":"ahri","championKey":103,"skinNum":1,"loadScreenPath":null})", true, ""},
+        DecodeCase{"optional_null", R"({"championSlug":"ahri","championKey":103,"skinNum":1,"loadScreenPath":null})",
+                   true, ""},
         DecodeCase{"extra_key", R"({"championSlug":"ahri","championKey":103,"skinNum":1,"other":[1,2]})", true, ""},
-        DecodeCase{"int64_min", R"({"championSlug":"a","championKey":-9223372036854775808,"skinNum":9223372036854775807})", true, ""},
+        DecodeCase{"int64_min",
+                   R"({"championSlug":"a","championKey":-9223372036854775808,"skinNum":9223372036854775807})", true,
+                   ""},
         DecodeCase{"missing_key", R"({"championSlug":"ahri","skinNum":1})", false, "championKey"},
         DecodeCase{"required_null", R"({"championSlug":"ahri","championKey":null,"skinNum":1})", false, "championKey"},
-        DecodeCase{"text_for_integer", R"({"championSlug":"ahri","championKey":"103","skinNum":1})", false, "championKey"},
+        DecodeCase{"text_for_integer", R"({"championSlug":"ahri","championKey":"103","skinNum":1})", false,
+                   "championKey"},
         DecodeCase{"fraction", R"({"championSlug":"ahri","championKey":103,"skinNum":2.5})", false, "skinNum"},
         DecodeCase{"whole_float", R"({"championSlug":"ahri","championKey":103,"skinNum":1.0})", false, "skinNum"},
-        DecodeCase{"two_to_the_63", R"({"championSlug":"ahri","championKey":9223372036854775808,"skinNum":1})", false, "championKey"},
-        DecodeCase{"below_int64", R"({"championSlug":"ahri","championKey":-9223372036854775809,"skinNum":1})", false, "championKey"},
+        DecodeCase{"two_to_the_63", R"({"championSlug":"ahri","championKey":9223372036854775808,"skinNum":1})", false,
+                   "championKey"},
+        DecodeCase{"below_int64", R"({"championSlug":"ahri","championKey":-9223372036854775809,"skinNum":1})", false,
+                   "championKey"},
         DecodeCase{"number_for_text", R"({"championSlug":7,"championKey":103,"skinNum":1})", false, "championSlug"},
-        DecodeCase{"optional_wrong_type", R"({"championSlug":"a","championKey":1,"skinNum":1,"loadScreenPath":5})", false, "loadScreenPath"},
+        DecodeCase{"optional_wrong_type", R"({"championSlug":"a","championKey":1,"skinNum":1,"loadScreenPath":5})",
+                   false, "loadScreenPath"},
         DecodeCase{"not_an_object", R"([1,2,3])", false, "object"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DecodeArgs, KeepsValuesAndLeavesAbsentOptionalsEmpty) {
-    auto decoded = decode_args("c", kLoadScreenArgs,
-                               Json::parse(R"({"championSlug":"ahri","championKey":103,"skinNum":-2,"loadScreenPath":null})"));
+    auto decoded =
+        decode_args("c", kLoadScreenArgs,
+                    Json::parse(R"({"championSlug":"ahri","championKey":103,"skinNum":-2,"loadScreenPath":null})"));
     ASSERT_TRUE(decoded.ok());
     EXPECT_EQ(decoded->text("championSlug"), "ahri");
     EXPECT_EQ(decoded->integer("championKey"), 103);

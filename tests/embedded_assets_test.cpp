@@ -22,8 +22,8 @@ Built build(std::vector<std::pair<std::string, std::string>> entries) {
         b.compressed.push_back(brotli_compress(content));
         const std::string& stored_path = b.originals.back();
         const std::string& c = b.compressed.back();
-        b.files.push_back({stored_path, content_type_for(stored_path),
-                           reinterpret_cast<const unsigned char*>(c.data()), c.size(), content.size()});
+        b.files.push_back({stored_path, content_type_for(stored_path), reinterpret_cast<const unsigned char*>(c.data()),
+                           c.size(), content.size()});
     }
     return b;
 }
@@ -44,11 +44,11 @@ TEST(EmbeddedAssets, RoundTripsEveryFile) {
 }
 
 TEST(EmbeddedAssets, ServesOnlyBuiltFilesAtTheirPaths) {
-    Built b = build({{"/index.html", "a"}, {"/assets/index.js", "b"}, {"/dravolin-icon.png", "c"},
-                     {"/other/x.txt", "d"}});
+    Built b =
+        build({{"/index.html", "a"}, {"/assets/index.js", "b"}, {"/dravolin-icon.png", "c"}, {"/other/x.txt", "d"}});
     AssetTable table(b.files);
-    for (const char* missing : {"/", "", "/index.htm", "/INDEX.HTML", "/assets/", "/assets/other.js",
-                                "/other/x.txt", "/fonts/none.woff2", "index.html", "/assets/../index.html"})
+    for (const char* missing : {"/", "", "/index.htm", "/INDEX.HTML", "/assets/", "/assets/other.js", "/other/x.txt",
+                                "/fonts/none.woff2", "index.html", "/assets/../index.html"})
         EXPECT_EQ(table.find(missing), nullptr) << missing;
     EXPECT_NE(table.find("/dravolin-icon.png"), nullptr);
 }
@@ -66,10 +66,15 @@ TEST(EmbeddedAssets, ContentTypes) {
         const char* path;
         const char* type;
     } cases[] = {
-        {"/index.html", "text/html; charset=utf-8"}, {"/assets/index.js", "text/javascript; charset=utf-8"},
-        {"/assets/style.css", "text/css; charset=utf-8"}, {"/assets/logo.svg", "image/svg+xml"},
-        {"/dravolin-icon.png", "image/png"}, {"/fonts/a.woff2", "font/woff2"}, {"/fonts/a.TTF", "font/ttf"},
-        {"/x.JPG", "image/jpeg"}, {"/noext", "application/octet-stream"},
+        {"/index.html", "text/html; charset=utf-8"},
+        {"/assets/index.js", "text/javascript; charset=utf-8"},
+        {"/assets/style.css", "text/css; charset=utf-8"},
+        {"/assets/logo.svg", "image/svg+xml"},
+        {"/dravolin-icon.png", "image/png"},
+        {"/fonts/a.woff2", "font/woff2"},
+        {"/fonts/a.TTF", "font/ttf"},
+        {"/x.JPG", "image/jpeg"},
+        {"/noext", "application/octet-stream"},
     };
     for (const Case& c : cases) EXPECT_EQ(content_type_for(c.path), c.type) << c.path;
 }

@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "league/friends.h"
-#include "support/lcu_sim_harness.h"
 #include "support/env_map.h"
+#include "support/lcu_sim_harness.h"
 
 namespace dravolin {
 namespace {
@@ -33,7 +33,8 @@ TEST(ReadLeagueFriend, FollowsTheKeyAndNameRules) {
         ASSERT_TRUE(leagueFriend.has_value()) << element;
         EXPECT_EQ(to_json(*leagueFriend).dump(), record) << element;
     }
-    for (const char* unusable : {R"({"puuid": 5, "id": 6, "name": "n"})", R"({"name": "n"})", R"("puuid")", "null", "[]"})
+    for (const char* unusable :
+         {R"({"puuid": 5, "id": 6, "name": "n"})", R"({"name": "n"})", R"("puuid")", "null", "[]"})
         EXPECT_FALSE(read_league_friend(Json::parse(unusable)).has_value()) << unusable;
 }
 
@@ -52,18 +53,15 @@ LeagueFriend named(std::string name, std::string puuid) {
 
 TEST(OrderLeagueFriends, SortsByBytesStablyAndDropsCaseFoldedNeighbours) {
     const auto ordered = order_league_friends({
-        named("bob", "1"),
-        named("Bob", "2"),
-        named("\xC3\x89mile", "3"),  // É sorts after every ASCII letter
-        named("Bo", "4"),
-        named("Ada", "AbC"),
+        named("bob", "1"), named("Bob", "2"), named("\xC3\x89mile", "3"),  // É sorts after every ASCII letter
+        named("Bo", "4"), named("Ada", "AbC"),
         named("Ada", "aBc"),          // same friend in other letters: dropped, the first stays
         named("Ada", "other"),        // same name, other friend: kept, in answer order
         named("Zed", "abc"),          // same puuid but not a neighbour: kept
         named("Ada", "ABC\xC3\x89"),  // only ASCII letters fold: kept
     });
-    const std::vector<std::string> expected = {"Ada/AbC", "Ada/other", "Ada/ABC\xC3\x89", "Bo/4", "Bob/2",
-                                               "Zed/abc", "bob/1", "\xC3\x89mile/3"};
+    const std::vector<std::string> expected = {"Ada/AbC", "Ada/other", "Ada/ABC\xC3\x89", "Bo/4",
+                                               "Bob/2",   "Zed/abc",   "bob/1",           "\xC3\x89mile/3"};
     EXPECT_EQ(names_and_puuids(ordered), expected);
 }
 
@@ -101,19 +99,28 @@ TEST(LeagueFriends, FailsWhenTheAnswerIsNoListOrTheRequestFails) {
             EXPECT_EQ(friends.error(), message);
         }
     }
+    LcuSimHarness huge(
+        {{"/lol-chat/v1/friends", {200, R"([{"puuid": "p", "icon": 1)" + std::string(400, '0') + "}]"}}});
+    auto huge_friends = league_friends(huge.env());
+    ASSERT_FALSE(huge_friends.ok());
+    EXPECT_TRUE(huge_friends.error().starts_with("LCU returned invalid JSON for /lol-chat/v1/friends: "))
+        << huge_friends.error();
+
     LcuSimHarness unavailable({});
     auto friends = league_friends(unavailable.env());
     ASSERT_FALSE(friends.ok());
-    EXPECT_TRUE(friends.error().starts_with("LCU returned 404 Not Found for /lol-chat/v1/friends. ")) << friends.error();
+    EXPECT_TRUE(friends.error().starts_with("LCU returned 404 Not Found for /lol-chat/v1/friends. "))
+        << friends.error();
 }
 
 TEST(LeagueFriends, WithoutAClientFailsWithTheLockfileMessage) {
-    testing::LcuTempFolder folder;
+    TempFolder folder;
     const std::string missing = (folder.path() / "lockfile").string();
     const EnvLookup env = EnvMap().set("DRAVOLIN_LCU_LOCKFILE", missing).set("APPDATA", folder.path().string());
     auto friends = league_friends(env);
     ASSERT_FALSE(friends.ok());
-    EXPECT_EQ(friends.error(), "League client lockfile was not found. Open the client, log in, then press Update collection.");
+    EXPECT_EQ(friends.error(),
+              "League client lockfile was not found. Open the client, log in, then press Update collection.");
 }
 
 }  // namespace

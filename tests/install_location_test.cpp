@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include "install_candidates.h"
 #include "install_check.h"
 #include "install_commands.h"
-#include "path_text.h"
 #include "settings.h"
 #include "support/env_map.h"
-#include "support/env_scope.h"
 #include "support/fake_facilities.h"
+#include "support/path_text.h"
 #include "support/temp_folder.h"
+#include "support/working_folder.h"
 
 namespace dravolin {
 namespace {
@@ -34,9 +36,7 @@ std::vector<std::string> folders_on(std::initializer_list<const char*> roots) {
     return out;
 }
 
-std::string riot_folder(const std::string& base) {
-    return base + kSep + "Riot Games" + kSep + "League of Legends";
-}
+std::string riot_folder(const std::string& base) { return base + kSep + "Riot Games" + kSep + "League of Legends"; }
 
 TEST(LeagueInstallCheck, NeedsAFolderWithOneOfTheClientEntries) {
     TempFolder temp;
@@ -45,19 +45,45 @@ TEST(LeagueInstallCheck, NeedsAFolderWithOneOfTheClientEntries) {
         std::function<std::filesystem::path()> make;
         bool expected;
     } cases[] = {
-        {"client executable", [&] { temp.file("a/LeagueClient.exe"); return temp / "a"; }, true},
-        {"lockfile", [&] { temp.file("b/lockfile", "x"); return temp / "b"; }, true},
+        {"client executable",
+         [&] {
+             temp.file("a/LeagueClient.exe");
+             return temp / "a";
+         },
+         true},
+        {"lockfile",
+         [&] {
+             temp.file("b/lockfile", "x");
+             return temp / "b";
+         },
+         true},
         {"client folder", [&] { return temp.folder("c/LeagueClient").parent_path(); }, true},
         {"only an empty Game folder", [&] { return temp.folder("d/Game").parent_path(); }, true},
-        {"game-data plugin", [&] { return temp.folder("e/Plugins/rcp-be-lol-game-data").parent_path().parent_path(); }, true},
+        {"game-data plugin", [&] { return temp.folder("e/Plugins/rcp-be-lol-game-data").parent_path().parent_path(); },
+         true},
         {"empty folder", [&] { return temp.folder("f"); }, false},
-        {"unrelated entries", [&] { temp.folder("g/Plugins"); temp.file("g/League of Legends.exe"); return temp / "g"; }, false},
+        {"unrelated entries",
+         [&] {
+             temp.folder("g/Plugins");
+             temp.file("g/League of Legends.exe");
+             return temp / "g";
+         },
+         false},
         {"a file, not a folder", [&] { return temp.file("h", "LeagueClient.exe"); }, false},
         {"missing", [&] { return temp / "nowhere"; }, false},
         {"an entry that is a dangling link",
-         [&] { temp.folder("i"); std::filesystem::create_directory_symlink(temp / "gone", temp / "i" / "Game"); return temp / "i"; },
+         [&] {
+             temp.folder("i");
+             std::filesystem::create_directory_symlink(temp / "gone", temp / "i" / "Game");
+             return temp / "i";
+         },
          false},
-        {"a link to an install", [&] { std::filesystem::create_directory_symlink(temp / "a", temp / "j"); return temp / "j"; }, true},
+        {"a link to an install",
+         [&] {
+             std::filesystem::create_directory_symlink(temp / "a", temp / "j");
+             return temp / "j";
+         },
+         true},
     };
     for (Case& c : cases) EXPECT_EQ(is_league_install(c.make()), c.expected) << c.name;
 }
@@ -68,6 +94,30 @@ TEST(InstallKey, IgnoresSeparatorStyleAndLetterCaseButNotTrailingSeparators) {
     EXPECT_EQ(install_key("C:\\İ"), "c:\\i\u0307");  // full lower-casing, not a byte-wise one
     EXPECT_NE(install_key("C:\\LoL\\"), install_key("C:\\LoL"));
     EXPECT_EQ(install_key("C:\\b\xffte"), "c:\\b\uFFFDte");
+}
+
+// Restores the process locale when the test ends.
+class ProcessLocale {
+public:
+    explicit ProcessLocale(const char* name) : previous_(std::setlocale(LC_ALL, nullptr)) {
+        applied_ = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~ProcessLocale() { std::setlocale(LC_ALL, previous_.c_str()); }
+    bool applied() const { return applied_; }
+
+private:
+    std::string previous_;
+    bool applied_ = false;
+};
+
+TEST(InstallKey, IsTheSameUnderEveryLocale) {
+    // Under a Turkish locale a locale-aware lower-casing gives "d:\games\lıve".
+    ProcessLocale turkish("tr_TR.UTF-8");
+    if (!turkish.applied()) GTEST_SKIP() << "no Turkish locale on this machine";
+    EXPECT_EQ(install_key("D:\\GAMES\\LIVE"), "d:\\games\\live");
+    EXPECT_EQ(install_key("C:\\\u0130"), "c:\\i\u0307");
+    EXPECT_EQ(install_key("C:\\\u00CCJ\u0301"), "c:\\\u00ECj\u0301");
+    EXPECT_EQ(install_key("D:\\ΣΟΦΙΑΣ"), "d:\\σοφιας");
 }
 
 TEST(DriveRoots, StartWithTheSystemDriveThenCToG) {
@@ -108,9 +158,9 @@ TEST_F(InstallCandidates, TypicalWindowsMachineGivesTwentySixFolders) {
 }
 
 TEST_F(InstallCandidates, SpellingsOfAListedFolderAreDropped) {
-    env.set("ProgramFiles", "c:/program files/")         // "/" for "\", other case, trailing separator
+    env.set("ProgramFiles", "c:/program files/")  // "/" for "\", other case, trailing separator
         .set("ProgramFiles(x86)", "C:\\PROGRAM FILES (X86)\\")
-        .set("LOCALAPPDATA", "C:/Program Files");          // the same folder once more
+        .set("LOCALAPPDATA", "C:/Program Files");  // the same folder once more
     EXPECT_EQ(texts(install_candidates(env, DriveScan::Standard)), folders_on({"C:", "D:", "E:", "F:", "G:"}));
 }
 
@@ -182,10 +232,10 @@ protected:
 };
 
 TEST_F(InstallCommands, NothingFound) {
-    EXPECT_EQ(league_install_status(env).to_json().dump(),
+    EXPECT_EQ(to_json(league_install_status(env)).dump(),
               R"({"found":false,"install_dir":null,"source":"missing",)"
               R"("message":"League of Legends cannot be found in the saved or common install locations."})");
-    EXPECT_EQ(scan_league_install_location(env).to_json().dump(),
+    EXPECT_EQ(to_json(scan_league_install_location(env)).dump(),
               R"({"found":false,"install_dir":null,"source":"missing",)"
               R"("message":"No League install was found in the common locations Dravolin checks."})");
     EXPECT_FALSE(std::filesystem::exists(settings));
@@ -193,8 +243,10 @@ TEST_F(InstallCommands, NothingFound) {
 
 TEST_F(InstallCommands, StatusRemembersAScannedFolder) {
     make_install(pf_install);
-    EXPECT_EQ(league_install_status(env).to_json(),
-              Json({{"found", true}, {"install_dir", pf_install.string()}, {"source", "scan"},
+    EXPECT_EQ(to_json(league_install_status(env)),
+              Json({{"found", true},
+                    {"install_dir", pf_install.string()},
+                    {"source", "scan"},
                     {"message", "League of Legends install location identified."}}));
     EXPECT_EQ(file_content(settings), saved_file(pf_install));
 }
@@ -223,8 +275,10 @@ TEST_F(InstallCommands, ScanRewritesEvenTheRememberedFolder) {
     std::filesystem::path remembered = make_install(temp / "games" / "LoL");
     temp.file(settings, R"({"league_install_dir": )" + Json(remembered.string()).dump() + R"(, "x": 1})");
     auto status = scan_league_install_location(env);
-    EXPECT_EQ(status.to_json(), Json({{"found", true}, {"install_dir", remembered.string()}, {"source", "scan"},
-                                      {"message", "League of Legends install location identified and saved."}}));
+    EXPECT_EQ(to_json(status), Json({{"found", true},
+                                     {"install_dir", remembered.string()},
+                                     {"source", "scan"},
+                                     {"message", "League of Legends install location identified and saved."}}));
     EXPECT_EQ(file_content(settings), saved_file(remembered));
 }
 
@@ -243,20 +297,24 @@ TEST_F(InstallCommands, ChooseCoversEveryOutcome) {
     std::filesystem::path not_install = temp.folder("photos");
 
     facilities.picked_folder = std::nullopt;
-    EXPECT_EQ(choose_league_install_location(env, facilities).to_json().dump(),
+    EXPECT_EQ(to_json(choose_league_install_location(env, facilities)).dump(),
               R"({"found":false,"install_dir":null,"source":"cancelled","message":"No folder was selected."})");
     facilities.picked_folder = "";
     EXPECT_EQ(choose_league_install_location(env, facilities).source, "cancelled");
 
     facilities.picked_folder = not_install.string();
-    EXPECT_EQ(choose_league_install_location(env, facilities).to_json(),
-              Json({{"found", false}, {"install_dir", not_install.string()}, {"source", "manual"},
+    EXPECT_EQ(to_json(choose_league_install_location(env, facilities)),
+              Json({{"found", false},
+                    {"install_dir", not_install.string()},
+                    {"source", "manual"},
                     {"message", "That folder does not look like a League of Legends install."}}));
     EXPECT_FALSE(std::filesystem::exists(settings));
 
     facilities.picked_folder = install.string();
-    EXPECT_EQ(choose_league_install_location(env, facilities).to_json(),
-              Json({{"found", true}, {"install_dir", install.string()}, {"source", "manual"},
+    EXPECT_EQ(to_json(choose_league_install_location(env, facilities)),
+              Json({{"found", true},
+                    {"install_dir", install.string()},
+                    {"source", "manual"},
                     {"message", "League of Legends install location identified and saved."}}));
     EXPECT_EQ(file_content(settings), saved_file(install));
 

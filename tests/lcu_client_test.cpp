@@ -4,8 +4,8 @@
 #include <glib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <thread>
 #include <unistd.h>
+#include <thread>
 
 #include "league/lcu_client.h"
 #include "support/lcu_sim_harness.h"
@@ -58,7 +58,7 @@ TEST(LcuGet, SendsOnlyAuthorizationAndAcceptBesidesTheLibrarysOwn) {
 
 TEST(LcuGet, AuthorizationIsPaddedBase64OnOneLineForAnyPassword) {
     for (const std::string& password : {std::string(""), std::string("a"), std::string("ab"), std::string(300, 'p'),
-                                       std::string("p\xC3\xA4ss:w\xC3\xB6rd +/=")}) {
+                                        std::string("p\xC3\xA4ss:w\xC3\xB6rd +/=")}) {
         const std::string credentials = "riot:" + password;
         gchar* encoded = g_base64_encode(reinterpret_cast<const guchar*>(credentials.data()), credentials.size());
         EXPECT_EQ(lcu_authorization(password), std::string("Basic ") + encoded) << password;
@@ -72,10 +72,16 @@ TEST(LcuGet, AuthorizationIsPaddedBase64OnOneLineForAnyPassword) {
     EXPECT_EQ(*answer, Json(true));
 }
 
+std::string repeated_replacement(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "\xEF\xBF\xBD";
+    return text;
+}
+
 struct AnswerCase {
     const char* name;
     SimResponse response;
-    std::optional<Json> value;      // success with this value
+    std::optional<Json> value;       // success with this value
     std::string message_start = {};  // else a failure whose message starts so
     bool exact = false;              // ... or is exactly so
 };
@@ -90,26 +96,86 @@ TEST(LcuGet, MapsEveryAnswerToAValueOrItsMessage) {
         {"204 without a body", {204, "", ""}, std::nullopt, "LCU returned invalid JSON for /p: "},
         {"not JSON", {200, "{\"a\": [1,"}, std::nullopt, "LCU returned invalid JSON for /p: "},
         {"two documents", {200, "{} {}"}, std::nullopt, "LCU returned invalid JSON for /p: "},
+        // Numbers a double cannot hold are no JSON value this program can read.
+        {"number beyond a double", {200, R"({"a": 1e400})"}, std::nullopt, "LCU returned invalid JSON for /p: "},
+        {"400-digit integer",
+         {200, "[" + std::string(400, '9') + "]"},
+         std::nullopt,
+         "LCU returned invalid JSON for /p: "},
         {"404 empty", {404, "", ""}, std::nullopt, "LCU returned 404 Not Found for /p. ", true},
-        {"500 with a body", {500, R"({"message":"boom"})"}, std::nullopt,
-         R"(LCU returned 500 Internal Server Error for /p. {"message":"boom"})", true},
-        {"unknown code", {599, "odd", "text/plain"}, std::nullopt,
-         "LCU returned 599 <unknown status code> for /p. odd", true},
-        {"redirects are not followed", {301, "", ""}, std::nullopt, "LCU returned 301 Moved Permanently for /p. ", true},
-        {"Latin-1 body", {503, "ung\xFCltig", "text/plain; charset=ISO-8859-1"}, std::nullopt,
-         "LCU returned 503 Service Unavailable for /p. ung\xC3\xBCltig", true},
-        {"quoted windows-1252", {400, "\x80 5", "text/plain;charset=\"windows-1252\""}, std::nullopt,
-         "LCU returned 400 Bad Request for /p. \xE2\x82\xAC 5", true},
-        {"a byte-order mark beats the header", {400, std::string("\xFF\xFEo\0k\0", 6), "text/plain; charset=iso-8859-1"},
-         std::nullopt, "LCU returned 400 Bad Request for /p. ok", true},
-        {"UTF-16 big endian mark", {400, std::string("\xFE\xFF\0h\0i", 6), "text/plain"}, std::nullopt,
-         "LCU returned 400 Bad Request for /p. hi", true},
-        {"undecodable bytes", {400, "a\xFF" "b", "text/plain"}, std::nullopt,
-         "LCU returned 400 Bad Request for /p. a\xEF\xBF\xBD" "b", true},
-        {"unknown charset reads as UTF-8", {400, "\xC3\xA9t\xE9", "text/plain; charset=x-klingon"}, std::nullopt,
-         "LCU returned 400 Bad Request for /p. \xC3\xA9t\xEF\xBF\xBD", true},
-        {"Shift_JIS body", {400, "\x83\x65\x83\x58\x83\x67", "text/plain; charset=Shift_JIS"}, std::nullopt,
-         "LCU returned 400 Bad Request for /p. \xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88", true},
+        {"500 with a body",
+         {500, R"({"message":"boom"})"},
+         std::nullopt,
+         R"(LCU returned 500 Internal Server Error for /p. {"message":"boom"})",
+         true},
+        {"unknown code",
+         {599, "odd", "text/plain"},
+         std::nullopt,
+         "LCU returned 599 <unknown status code> for /p. odd",
+         true},
+        {"redirects are not followed",
+         {301, "", ""},
+         std::nullopt,
+         "LCU returned 301 Moved Permanently for /p. ",
+         true},
+        {"Latin-1 body",
+         {503, "ung\xFCltig", "text/plain; charset=ISO-8859-1"},
+         std::nullopt,
+         "LCU returned 503 Service Unavailable for /p. ung\xC3\xBCltig",
+         true},
+        {"quoted windows-1252",
+         {400, "\x80 5", "text/plain;charset=\"windows-1252\""},
+         std::nullopt,
+         "LCU returned 400 Bad Request for /p. \xE2\x82\xAC 5",
+         true},
+        {"a byte-order mark beats the header",
+         {400, std::string("\xFF\xFEo\0k\0", 6), "text/plain; charset=iso-8859-1"},
+         std::nullopt,
+         "LCU returned 400 Bad Request for /p. ok",
+         true},
+        {"UTF-16 big endian mark",
+         {400, std::string("\xFE\xFF\0h\0i", 6), "text/plain"},
+         std::nullopt,
+         "LCU returned 400 Bad Request for /p. hi",
+         true},
+        {"undecodable bytes",
+         {400,
+          "a\xFF"
+          "b",
+          "text/plain"},
+         std::nullopt,
+         "LCU returned 400 Bad Request for /p. a\xEF\xBF\xBD"
+         "b",
+         true},
+        {"unknown charset reads as UTF-8",
+         {400, "\xC3\xA9t\xE9", "text/plain; charset=x-klingon"},
+         std::nullopt,
+         "LCU returned 400 Bad Request for /p. \xC3\xA9t\xEF\xBF\xBD",
+         true},
+        {"code point past U+10FFFF",
+         {400,
+          "a\xF4\x90\x80\x80"
+          "b",
+          "text/plain"},
+         std::nullopt,
+         "LCU returned 400 Bad Request for /p. a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"
+         "b",
+         true},
+        {"UCS-4 beyond Unicode",
+         {400, std::string("\x7F\xFF\xFF\xFF", 4), "text/plain; charset=UCS-4BE"},
+         std::nullopt,
+         "LCU returned 400 Bad Request for /p. " + repeated_replacement(6),
+         true},
+        {"NUL inside the body",
+         {400, std::string("a\0b", 3), "text/plain"},
+         std::nullopt,
+         std::string("LCU returned 400 Bad Request for /p. a") + '\0' + "b",
+         true},
+        {"Shift_JIS body",
+         {400, "\x83\x65\x83\x58\x83\x67", "text/plain; charset=Shift_JIS"},
+         std::nullopt,
+         "LCU returned 400 Bad Request for /p. \xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88",
+         true},
     };
     for (const AnswerCase& c : cases) {
         LcuSimHarness sim({{"/p", c.response}});
@@ -120,8 +186,10 @@ TEST(LcuGet, MapsEveryAnswerToAValueOrItsMessage) {
             continue;
         }
         ASSERT_FALSE(answer.ok()) << c.name;
-        if (c.exact) EXPECT_EQ(answer.error(), c.message_start) << c.name;
-        else EXPECT_TRUE(answer.error().starts_with(c.message_start)) << c.name << ": " << answer.error();
+        if (c.exact)
+            EXPECT_EQ(answer.error(), c.message_start) << c.name;
+        else
+            EXPECT_TRUE(answer.error().starts_with(c.message_start)) << c.name << ": " << answer.error();
         EXPECT_GT(answer.error().size(), c.message_start.size() - 1) << c.name;
     }
 }
@@ -157,7 +225,8 @@ TEST(LcuGet, ClosedPortCannotBeReached) {
 TEST(LcuGet, ClientThatNeverAnswersRunsIntoTheTimeLimit) {
     LcuSimHarness sim({{"/p", {200, "{}"}}}, {{"/p", hang_fault()}});
     const auto started = std::chrono::steady_clock::now();
-    auto answer = lcu_get(sim.lockfile(), "/p", LcuTimeouts{std::chrono::milliseconds(2000), std::chrono::milliseconds(300)});
+    auto answer =
+        lcu_get(sim.lockfile(), "/p", LcuTimeouts{std::chrono::milliseconds(2000), std::chrono::milliseconds(300)});
     ASSERT_FALSE(answer.ok());
     EXPECT_TRUE(answer.error().starts_with("Could not reach the League client API: ")) << answer.error();
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));

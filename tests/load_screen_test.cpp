@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "command_table.h"
+#include "bridge/command_table.h"
+#include "bridge/dispatch.h"
 #include "config.h"
-#include "data_url.h"
-#include "dispatch.h"
 #include "load_screen.h"
 #include "settings.h"
+#include "support/data_url.h"
 #include "support/env_map.h"
-#include "support/env_scope.h"
 #include "support/fake_facilities.h"
 #include "support/temp_folder.h"
+#include "support/working_folder.h"
 
 namespace dravolin {
 namespace {
@@ -31,15 +31,20 @@ TEST(LoadScreenCandidates, FollowTheAssetPathThenTheGameFile) {
         std::optional<std::string> load_screen_path;
         std::vector<std::filesystem::path> expected;
     } cases[] = {
-        {"client asset path", "/lol-game-data/assets/x.jpg",
+        {"client asset path",
+         "/lol-game-data/assets/x.jpg",
          {kPlugin / "assets" / "x.jpg", kClientPlugin / "assets" / "x.jpg", game_file}},
-        {"several leading slashes", "///lol-game-data/assets/x.jpg",
+        {"several leading slashes",
+         "///lol-game-data/assets/x.jpg",
          {kPlugin / "assets" / "x.jpg", kClientPlugin / "assets" / "x.jpg", game_file}},
-        {"no leading slash", "lol-game-data/assets/x.jpg",
+        {"no leading slash",
+         "lol-game-data/assets/x.jpg",
          {kPlugin / "assets" / "x.jpg", kClientPlugin / "assets" / "x.jpg", game_file}},
-        {"without the game-data prefix", "/assets/characters/ahri/x.jpg",
+        {"without the game-data prefix",
+         "/assets/characters/ahri/x.jpg",
          {kPlugin / "assets/characters/ahri/x.jpg", kClientPlugin / "assets/characters/ahri/x.jpg", game_file}},
-        {"prefix in other letter case is kept", "/LOL-GAME-DATA/assets/x.jpg",
+        {"prefix in other letter case is kept",
+         "/LOL-GAME-DATA/assets/x.jpg",
          {kPlugin / "LOL-GAME-DATA/assets/x.jpg", kClientPlugin / "LOL-GAME-DATA/assets/x.jpg", game_file}},
         {"backslashes", "assets\\x.jpg", {kPlugin / "assets/x.jpg", kClientPlugin / "assets/x.jpg", game_file}},
         {"absent", std::nullopt, {game_file}},
@@ -75,15 +80,23 @@ TEST(LoadScreenCandidates, GameFileNeedsAPlainChampionFolderName) {
     };
     for (const Case& c : cases) {
         auto candidates = load_screen_candidates(kInstall, {c.slug, c.key, c.skin_num, std::nullopt});
-        if (c.expected) EXPECT_EQ(candidates, std::vector<std::filesystem::path>{*c.expected}) << c.slug;
-        else EXPECT_TRUE(candidates.empty()) << c.slug;
+        if (c.expected)
+            EXPECT_EQ(candidates, std::vector<std::filesystem::path>{*c.expected}) << c.slug;
+        else
+            EXPECT_TRUE(candidates.empty()) << c.slug;
     }
 }
 
 TEST(DataUrl, EncodesStandardPaddedBase64) {
     const std::pair<std::string, std::string> vectors[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff\xbf", "+/+/"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
+        {"\xfb\xff\xbf", "+/+/"},
     };
     for (const auto& [bytes, base64] : vectors)
         EXPECT_EQ(data_url("image/png", bytes), "data:image/png;base64," + base64) << bytes;
@@ -94,9 +107,9 @@ TEST(DataUrl, EncodesStandardPaddedBase64) {
 
 TEST(DataUrl, MimeTypeFollowsTheExtensionInAnyCase) {
     const std::pair<const char*, const char*> cases[] = {
-        {"a.png", "image/png"},   {"a.PNG", "image/png"},   {"a.webp", "image/webp"}, {"a.WebP", "image/webp"},
-        {"a.jpg", "image/jpeg"},  {"a.jpeg", "image/jpeg"}, {"a.gif", "image/jpeg"},  {"a", "image/jpeg"},
-        {".png", "image/jpeg"},   {"a.png.jpg", "image/jpeg"}, {"a.p\xffg", "image/jpeg"},
+        {"a.png", "image/png"},  {"a.PNG", "image/png"},      {"a.webp", "image/webp"},   {"a.WebP", "image/webp"},
+        {"a.jpg", "image/jpeg"}, {"a.jpeg", "image/jpeg"},    {"a.gif", "image/jpeg"},    {"a", "image/jpeg"},
+        {".png", "image/jpeg"},  {"a.png.jpg", "image/jpeg"}, {"a.p\xffg", "image/jpeg"},
     };
     for (const auto& [file, mime] : cases) EXPECT_EQ(image_mime_type(file), mime) << file;
 }
@@ -107,7 +120,8 @@ protected:
     EnvMap env = EnvMap().set("APPDATA", (temp / "appdata").string()).set("ProgramFiles", (temp / "pf").string());
     std::filesystem::path pf_install = temp / "pf" / "Riot Games" / "League of Legends";
 
-    static std::filesystem::path game_file(const std::filesystem::path& install, const char* name = "LoadScreen_1.jpg") {
+    static std::filesystem::path game_file(const std::filesystem::path& install,
+                                           const char* name = "LoadScreen_1.jpg") {
         return install / "Game" / "DATA" / "FINAL" / "Champions" / "Ahri" / "Skins" / name;
     }
 };
@@ -134,9 +148,8 @@ TEST_F(ResolveLoadScreen, ScannedFolderIsUsedButNeverSaved) {
 TEST_F(ResolveLoadScreen, TakesTheFirstCandidatePresentOnly) {
     temp.file(game_file(pf_install), "game");
     const std::string asset = "/lol-game-data/assets/loadscreen/ahri_1.PNG";
-    std::filesystem::path client_asset =
-        pf_install / "LeagueClient" / "Plugins" / "rcp-be-lol-game-data" / "global" / "default" / "assets" /
-        "loadscreen" / "ahri_1.PNG";
+    std::filesystem::path client_asset = pf_install / "LeagueClient" / "Plugins" / "rcp-be-lol-game-data" / "global" /
+                                         "default" / "assets" / "loadscreen" / "ahri_1.PNG";
     temp.file(client_asset, "client plugin");
     EXPECT_EQ(resolve_local_load_screen(env, ahri(1, asset)), data_url("image/png", "client plugin"));
 
@@ -145,7 +158,8 @@ TEST_F(ResolveLoadScreen, TakesTheFirstCandidatePresentOnly) {
     std::filesystem::create_directories(plugin_asset);  // present, but a folder: taken, then unreadable
     EXPECT_EQ(resolve_local_load_screen(env, ahri(1, asset)), std::nullopt);
 
-    EXPECT_EQ(resolve_local_load_screen(env, ahri(1, "/lol-game-data/assets/../x.png")), data_url("image/jpeg", "game"));
+    EXPECT_EQ(resolve_local_load_screen(env, ahri(1, "/lol-game-data/assets/../x.png")),
+              data_url("image/jpeg", "game"));
     EXPECT_EQ(resolve_local_load_screen(env, ahri(2, std::nullopt)), std::nullopt);
 }
 
@@ -153,22 +167,16 @@ TEST_F(ResolveLoadScreen, NoInstallGivesNull) {
     EXPECT_EQ(resolve_local_load_screen(env, ahri(1, "/lol-game-data/assets/x.jpg")), std::nullopt);
 }
 
-// The registered commands read the real process environment; point it at a temporary machine.
+// The registered commands read the environment they were handed: a temporary machine.
 TEST(HostCommands, AnswerThroughTheCommandTable) {
     TempFolder temp;
     std::filesystem::path install = temp / "pf" / "Riot Games" / "League of Legends";
     temp.file(install / "Game" / "DATA" / "FINAL" / "Champions" / "FiddleSticks" / "Skins" / "LoadScreen_0.jpg", "fid");
-    EnvScope scope;
-    scope.set("APPDATA", (temp / "appdata").string())
-        .set("ProgramFiles", (temp / "pf").string())
-        .unset("LOCALAPPDATA")
-        .unset("ProgramFiles(x86)")
-        .unset("SystemDrive")
-        .unset("DRAVOLIN_LCU_LOCKFILE");
+    const EnvMap env = EnvMap().set("APPDATA", (temp / "appdata").string()).set("ProgramFiles", (temp / "pf").string());
 
-    const AppConfig config = app_config();
-    const CommandTable table = make_command_table(config);
-    const PermissionTable permissions(config.permitted_commands);
+    const AppConfig config = app_config(env);
+    const CommandTable table = make_command_table(config, env);
+    const PermissionTable permissions(table.names());
     FakeFacilities facilities;
     facilities.picked_folder = (temp / "elsewhere").string();
     auto call = [&](std::string_view name, const char* args) {
@@ -185,23 +193,28 @@ TEST(HostCommands, AnswerThroughTheCommandTable) {
         std::string payload;
     } cases[] = {
         {"league_install_status", "{}", true,
-         R"({"found":true,"install_dir":)" + found + R"(,"source":"scan","message":"League of Legends install location identified."})"},
+         R"({"found":true,"install_dir":)" + found +
+             R"(,"source":"scan","message":"League of Legends install location identified."})"},
         {"league_install_status", "null", true,
-         R"({"found":true,"install_dir":)" + found + R"(,"source":"saved","message":"League of Legends install location identified."})"},
+         R"({"found":true,"install_dir":)" + found +
+             R"(,"source":"saved","message":"League of Legends install location identified."})"},
         {"scan_league_install_location", "{}", true,
-         R"({"found":true,"install_dir":)" + found + R"(,"source":"scan","message":"League of Legends install location identified and saved."})"},
+         R"({"found":true,"install_dir":)" + found +
+             R"(,"source":"scan","message":"League of Legends install location identified and saved."})"},
         {"choose_league_install_location", "{}", true,
          R"({"found":false,"install_dir":)" + Json((temp / "elsewhere").string()).dump() +
              R"(,"source":"manual","message":"That folder does not look like a League of Legends install."})"},
-        {"resolve_local_load_screen", R"({"championSlug":"Fiddlesticks","championKey":9,"skinNum":0,"loadScreenPath":null})",
-         true, R"("data:image/jpeg;base64,Zmlk")"},
-        {"resolve_local_load_screen", R"({"championSlug":"Fiddlesticks","championKey":9,"skinNum":0,"extra":[1]})", true,
+        {"resolve_local_load_screen",
+         R"({"championSlug":"Fiddlesticks","championKey":9,"skinNum":0,"loadScreenPath":null})", true,
          R"("data:image/jpeg;base64,Zmlk")"},
+        {"resolve_local_load_screen", R"({"championSlug":"Fiddlesticks","championKey":9,"skinNum":0,"extra":[1]})",
+         true, R"("data:image/jpeg;base64,Zmlk")"},
         {"resolve_local_load_screen", R"({"championSlug":"Ahri","championKey":103,"skinNum":0})", true, "null"},
         {"resolve_local_load_screen", R"({"championSlug":"Ahri","skinNum":0})", false, ""},
         {"resolve_local_load_screen", R"({"championSlug":"Ahri","championKey":"103","skinNum":0})", false, ""},
         {"resolve_local_load_screen", R"({"championSlug":"Ahri","championKey":103,"skinNum":2.5})", false, ""},
-        {"resolve_local_load_screen", R"({"championSlug":"Ahri","championKey":103,"skinNum":0,"loadScreenPath":5})", false, ""},
+        {"resolve_local_load_screen", R"({"championSlug":"Ahri","championKey":103,"skinNum":0,"loadScreenPath":5})",
+         false, ""},
         {"League_install_status", "{}", false, ""},
     };
     for (const Case& c : cases) {

@@ -23,7 +23,8 @@ TEST(ParseLockfile, ReadsPortPasswordAndProtocol) {
         {"four fields", "LeagueClient:1234:50123:pa55word", false},
         {"a sixth field is ignored", "LeagueClient:1234:80:pw:https:extra", true, 80, "pw", "https"},
         {"a line break at the end", "LeagueClient:1:8080:pw:https\r\n", true, 8080, "pw", "https"},
-        {"white space around the whole text", " \t\u00a0LeagueClient:1:8080:pw:https  \u3000", true, 8080, "pw", "https"},
+        {"white space around the whole text", " \t\u00a0LeagueClient:1:8080:pw:https  \u3000", true, 8080, "pw",
+         "https"},
         {"white space inside a field stays", "LeagueClient:1:8080: pw :http s", true, 8080, " pw ", "http s"},
         {"a colon in the password cuts it", "LeagueClient:1:8080:pass:word:https", true, 8080, "pass", "word"},
         {"empty password and protocol", "a:b:8080::", true, 8080, "", ""},
@@ -82,7 +83,8 @@ protected:
 TEST_F(LocateLockfile, NothingFoundGivesTheMessage) {
     auto found = locate_lcu_lockfile(env);
     ASSERT_FALSE(found.ok());
-    EXPECT_EQ(found.error(), "League client lockfile was not found. Open the client, log in, then press Update collection.");
+    EXPECT_EQ(found.error(),
+              "League client lockfile was not found. Open the client, log in, then press Update collection.");
 }
 
 TEST_F(LocateLockfile, EnvironmentVariableComesFirst) {
@@ -102,9 +104,9 @@ TEST_F(LocateLockfile, UnusableEnvironmentCandidateFallsBackToTheInstallFolders)
     temp.file("not-a-lockfile", "hello");
     temp.file("bad-port", "LeagueClient:1:99999:secret:https");
     temp.file("not-utf8", "LeagueClient:1:2222:\xff:https");
-    for (const std::string named : {(temp / "missing").string(), (temp / "a-folder").string(),
-                                    (temp / "not-a-lockfile").string(), (temp / "bad-port").string(),
-                                    (temp / "not-utf8").string(), std::string("\xff/lockfile")}) {
+    for (const std::string named :
+         {(temp / "missing").string(), (temp / "a-folder").string(), (temp / "not-a-lockfile").string(),
+          (temp / "bad-port").string(), (temp / "not-utf8").string(), std::string("\xff/lockfile")}) {
         auto found = locate_lcu_lockfile(EnvMap(env).set("DRAVOLIN_LCU_LOCKFILE", named));
         ASSERT_TRUE(found.ok()) << named;
         EXPECT_EQ(found->port, 1111) << named;

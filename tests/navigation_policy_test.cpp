@@ -23,7 +23,7 @@ TEST(NavigationPolicy, KeepsTheInterfaceAndSendsChosenLinksOut) {
         {"tel:+15551234", true, true, V::OpenExternally},
         {"https://example.com/", false, false, V::Refuse},  // script redirect without a click
         {"https://example.com/", true, false, V::Refuse},   // pop-up without a click
-        {"file:///etc/passwd", false, true, V::Refuse},      // dropped files and file links stay out
+        {"file:///etc/passwd", false, true, V::Refuse},     // dropped files and file links stay out
         {"file:///etc/passwd", true, true, V::Refuse},
         {"dravolin://localhost/index.html", true, true, V::Refuse},  // no second window
         {"javascript:alert(1)", true, true, V::Refuse},

@@ -26,7 +26,12 @@ TEST(SettingsPath, TakesTheFirstUsableBaseFolder) {
          "/roaming/Dravolin/settings.json"},
         {"LOCALAPPDATA when APPDATA is unset", EnvMap().set("LOCALAPPDATA", "/local"), "/local/Dravolin/settings.json"},
         {"APPDATA that is not Unicode is passed over",
-         EnvMap().set("APPDATA", "/ro\xff" "aming").set("LOCALAPPDATA", "/local"), "/local/Dravolin/settings.json"},
+         EnvMap()
+             .set("APPDATA",
+                  "/ro\xff"
+                  "aming")
+             .set("LOCALAPPDATA", "/local"),
+         "/local/Dravolin/settings.json"},
         {"the working folder when neither is set", EnvMap(), cwd / "Dravolin" / "settings.json"},
         {"a Windows base text is used unchanged", EnvMap().set("APPDATA", "C:\\Users\\me\\AppData\\Roaming"),
          std::filesystem::path("C:\\Users\\me\\AppData\\Roaming") / "Dravolin" / "settings.json"},

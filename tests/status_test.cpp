@@ -6,8 +6,8 @@
 #include "league/status.h"
 #include "league/summoner_identity.h"
 #include "settings.h"
-#include "support/lcu_sim_harness.h"
 #include "support/env_map.h"
+#include "support/lcu_sim_harness.h"
 
 namespace dravolin {
 namespace {
@@ -90,24 +90,23 @@ TEST(ReadSummonerIdentity, FollowsTheKeyAndNameRules) {
     }
 }
 
-Json summoner_fixture(const char* summoner) {
-    return Json{{"summoner", Json::parse(summoner)}};
-}
+Json summoner_fixture(const char* summoner) { return Json{{"summoner", Json::parse(summoner)}}; }
 
 TEST(LcuStatus, WithoutAClientReportsTheLockfileMessage) {
-    testing::LcuTempFolder folder;
+    TempFolder folder;
     const std::string missing = (folder.path() / "nowhere" / "lockfile").string();
     const std::string app_data = folder.path().string();
     const EnvLookup env = EnvMap().set("DRAVOLIN_LCU_LOCKFILE", missing).set("APPDATA", app_data);
-    EXPECT_EQ(to_json(lcu_status(env)).dump(),
-              R"({"is_running":false,"port":null,"install_dir":null,"summoner":null,)"
-              R"("message":"League client lockfile was not found. Open the client, log in, then press Update collection."})");
+    EXPECT_EQ(
+        to_json(lcu_status(env)).dump(),
+        R"({"is_running":false,"port":null,"install_dir":null,"summoner":null,)"
+        R"("message":"League client lockfile was not found. Open the client, log in, then press Update collection."})");
     EXPECT_EQ(load_league_install_dir(env), std::nullopt);
 }
 
 TEST(LcuStatus, RunningClientGivesPortFolderAndSummonerAndRemembersTheFolder) {
-    LcuSimHarness sim(LcuSimHarness::routes_of(
-        summoner_fixture(R"({"summonerId": 2873410562198016, "puuid": "p", "gameName": "Kestrel", "tagLine": "EUW"})")));
+    LcuSimHarness sim(LcuSimHarness::routes_of(summoner_fixture(
+        R"({"summonerId": 2873410562198016, "puuid": "p", "gameName": "Kestrel", "tagLine": "EUW"})")));
     const Json status = to_json(lcu_status(sim.env()));
 
     const Json expected = {
@@ -137,6 +136,9 @@ TEST(LcuStatus, RunningWithoutUsableSummonerLeavesSummonerNull) {
         {"invalid JSON", LcuSimHarness::routes_of(summoner_fixture(R"({"summonerId": 1})")), broken},
         {"summonerId as a string", LcuSimHarness::routes_of(summoner_fixture(R"({"summonerId": "1"})")), {}},
         {"negative summonerId", LcuSimHarness::routes_of(summoner_fixture(R"({"summonerId": -1})")), {}},
+        {"number beyond a double",
+         {{"/lol-summoner/v1/current-summoner", {200, R"({"summonerId": 1, "profileIconId": -1e400})"}}},
+         {}},
     };
     for (const Case& c : cases) {
         LcuSimHarness sim(c.routes, c.faults);

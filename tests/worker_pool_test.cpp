@@ -3,7 +3,7 @@
 #include <future>
 #include <thread>
 
-#include "worker_pool.h"
+#include "bridge/worker_pool.h"
 
 namespace dravolin {
 namespace {
@@ -11,13 +11,16 @@ namespace {
 TEST(WorkerPool, BlockedTaskNeverDelaysTheNext) {
     WorkerPool pool(1);
     std::promise<void> release;
+    // The blocked task keeps its own handles: it still runs after this test has returned, so it
+    // must not reach into the test's stack.
     std::shared_future<void> released = release.get_future().share();
-    std::promise<void> first_started;
-    pool.submit([&] {
-        first_started.set_value();
+    auto first_started = std::make_shared<std::promise<void>>();
+    std::future<void> started = first_started->get_future();
+    pool.submit([released, first_started] {
+        first_started->set_value();
         released.wait();  // like a folder dialog left open
     });
-    first_started.get_future().wait();
+    started.wait();
     // Many more tasks, each of which also completes while the first still blocks.
     std::vector<std::future<int>> results;
     for (int i = 0; i < 20; ++i) {
@@ -35,20 +38,19 @@ TEST(WorkerPool, BlockedTaskNeverDelaysTheNext) {
 TEST(WorkerPool, ConcurrentTasksRunAtTheSameTime) {
     WorkerPool pool;
     constexpr int kTasks = 8;
-    std::atomic<int> arrived{0};
-    std::promise<void> all_arrived;
+    auto arrived = std::make_shared<std::atomic<int>>(0);
     std::vector<std::future<void>> done;
     for (int i = 0; i < kTasks; ++i) {
         auto finished = std::make_shared<std::promise<void>>();
         done.push_back(finished->get_future());
-        pool.submit([&, finished] {
-            if (++arrived == kTasks) all_arrived.set_value();
+        pool.submit([arrived, finished] {
+            ++*arrived;
             finished->set_value();
         });
     }
     // Reused idle workers and new ones together take every task.
     for (auto& f : done) ASSERT_EQ(f.wait_for(std::chrono::seconds(10)), std::future_status::ready);
-    EXPECT_EQ(arrived, kTasks);
+    EXPECT_EQ(*arrived, kTasks);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "json.h"
+#include "bridge/json.h"
 
 namespace dravolin {
 

@@ -28,8 +28,8 @@ void add_requested_chromas(const LcuLockfile& lockfile, std::uint64_t summoner_i
 MasteryLevels read_mastery(const LcuLockfile& lockfile, std::uint64_t summoner_id, const LcuTimeouts& timeouts) {
     auto answer = lcu_get(lockfile, "/lol-champion-mastery/v1/local-player/champion-mastery", timeouts);
     if (!answer)
-        answer = lcu_get(lockfile, "/lol-collections/v1/inventories/" + std::to_string(summoner_id) + "/champion-mastery",
-                         timeouts);
+        answer = lcu_get(
+            lockfile, "/lol-collections/v1/inventories/" + std::to_string(summoner_id) + "/champion-mastery", timeouts);
     return answer ? mastery_levels(*answer) : MasteryLevels{};
 }
 

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "bridge/json.h"
+#include "bridge/result.h"
 #include "deployment.h"
-#include "json.h"
 #include "league/collection_readers.h"
 #include "league/lcu_client.h"
 #include "league/summoner_identity.h"
-#include "result.h"
 
 namespace dravolin {
 

@@ -108,8 +108,8 @@ std::vector<ChromaRequest> chroma_requests(const Json& skins_answer) {
 }
 
 std::vector<std::int64_t> owned_chromas_of_answer(const Json& chromas_answer) {
-    const Json* entries = chromas_answer.is_array() ? &chromas_answer
-                                                    : first_array(chromas_answer, {"chromas", "skinChromas", "items"});
+    const Json* entries =
+        chromas_answer.is_array() ? &chromas_answer : first_array(chromas_answer, {"chromas", "skinChromas", "items"});
     std::vector<std::int64_t> ids;
     if (!entries) return ids;
     for (const Json& entry : *entries) {
@@ -121,10 +121,9 @@ std::vector<std::int64_t> owned_chromas_of_answer(const Json& chromas_answer) {
 }
 
 MasteryLevels mastery_levels(const Json& mastery_answer) {
-    const Json* entries =
-        mastery_answer.is_array()
-            ? &mastery_answer
-            : first_array(mastery_answer, {"championMasteries", "champion_masteries", "masteries"});
+    const Json* entries = mastery_answer.is_array()
+                              ? &mastery_answer
+                              : first_array(mastery_answer, {"championMasteries", "champion_masteries", "masteries"});
     MasteryLevels levels;
     if (!entries) return levels;
     for (const Json& entry : *entries) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "json.h"
+#include "bridge/json.h"
 
 namespace dravolin {
 

@@ -1,11 +1,13 @@
 #include "league/error_body_text.h"
 
+#include <iconv.h>
 #include <algorithm>
 #include <cerrno>
-#include <iconv.h>
 #include <optional>
 
 #include <glib.h>
+
+#include "support/utf8_text.h"
 
 namespace dravolin {
 namespace {
@@ -38,7 +40,8 @@ std::optional<std::string> charset_parameter(std::string_view content_type) {
         const std::size_t equals = parameter.find('=');
         if (equals != std::string_view::npos && lower_ascii(trim(parameter.substr(0, equals))) == "charset") {
             std::string_view value = trim(parameter.substr(equals + 1));
-            if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+            if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+                value = value.substr(1, value.size() - 2);
             return lower_ascii(value);
         }
         semicolon = next == std::string_view::npos ? next : semicolon + 1 + next;
@@ -112,12 +115,17 @@ std::string convert(const Iconv& converter, std::string_view bytes, std::size_t 
 std::string decode_body_text(std::string_view body, std::string_view content_type) {
     Decoder decoder = choose_decoder(body, content_type);
     Iconv converter(decoder.charset);
+    std::string text;
     if (!converter.ok()) {
         decoder.charset = "UTF-8";
         Iconv utf8(decoder.charset);
-        return convert(utf8, decoder.bytes, 1);
+        text = convert(utf8, decoder.bytes, 1);
+    } else {
+        text = convert(converter, decoder.bytes, code_unit_size(decoder.charset));
     }
-    return convert(converter, decoder.bytes, code_unit_size(decoder.charset));
+    // glibc's converters pass some sequences that are not Unicode (code points past U+10FFFF from
+    // UTF-8 or UCS-4), and the message must reach the page as valid UTF-8.
+    return lossy_utf8(text);
 }
 
 }  // namespace dravolin

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "bridge/json.h"
+#include "bridge/result.h"
 #include "deployment.h"
-#include "json.h"
 #include "league/lcu_client.h"
-#include "result.h"
 
 namespace dravolin {
 

@@ -3,10 +3,11 @@
 #include <mutex>
 
 #include <curl/curl.h>
-#include <openssl/evp.h>
 
 #include "league/error_body_text.h"
 #include "league/http_status_text.h"
+#include "support/base64.h"
+#include "support/utf8_text.h"
 
 namespace dravolin {
 namespace {
@@ -60,7 +61,8 @@ Result<std::unique_ptr<CURLU, CurlUrlFree>> loopback_url(const LcuLockfile& lock
     return url;
 }
 
-Result<Json> parse_json(const std::string& body, std::string_view path) {
+Result<Json> parse_json(std::string_view body, std::string_view path) {
+    const std::string invalid = "LCU returned invalid JSON for " + std::string(path) + ": ";
     try {
         return Json::parse(body);
     } catch (const Json::parse_error& error) {
@@ -69,7 +71,11 @@ Result<Json> parse_json(const std::string& body, std::string_view path) {
         if (description.starts_with("[json.exception.")) {
             if (const auto end = description.find("] "); end != std::string::npos) description.erase(0, end + 2);
         }
-        return fail("LCU returned invalid JSON for " + std::string(path) + ": " + description);
+        return fail(invalid + lossy_utf8(description));
+    } catch (const Json::exception&) {
+        // The one other way a document fails to parse: a number too large for a double (1e400, or
+        // an integer of hundreds of digits). No value of it could be read, so it is no JSON to us.
+        return fail(invalid + "a number is too large to be read");
     }
 }
 
@@ -149,7 +155,7 @@ Result<Json> LcuHttpClient::get(const LcuLockfile& lockfile, std::string_view pa
         return fail("LCU returned " + http_status_text(status) + " for " + std::string(path) + ". " + text);
     }
     if (outcome != CURLE_OK) return fail("LCU returned invalid JSON for " + std::string(path) + ": " + description);
-    return parse_json(body, path);
+    return parse_lcu_answer(body, path);
 }
 
 Result<Json> lcu_get(const LcuLockfile& lockfile, std::string_view path, const LcuTimeouts& timeouts) {
@@ -158,14 +164,8 @@ Result<Json> lcu_get(const LcuLockfile& lockfile, std::string_view path, const L
     return client->get(lockfile, path);
 }
 
-std::string lcu_authorization(std::string_view password) {
-    const std::string credentials = "riot:" + std::string(password);
-    std::string encoded(4 * ((credentials.size() + 2) / 3) + 1, '\0');
-    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()),
-                                       reinterpret_cast<const unsigned char*>(credentials.data()),
-                                       static_cast<int>(credentials.size()));
-    encoded.resize(static_cast<std::size_t>(length));
-    return "Basic " + encoded;
-}
+Result<Json> parse_lcu_answer(std::string_view body, std::string_view path) { return parse_json(body, path); }
+
+std::string lcu_authorization(std::string_view password) { return "Basic " + base64("riot:" + std::string(password)); }
 
 }  // namespace dravolin

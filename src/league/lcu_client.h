@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "json.h"
+#include "bridge/json.h"
+#include "bridge/result.h"
 #include "league/lockfile.h"
-#include "result.h"
 
 namespace dravolin {
 
@@ -44,6 +44,10 @@ private:
 // A new client for this one request, dropped afterwards: a client that restarted on another port
 // or with another password is reached as soon as the lockfile says so.
 Result<Json> lcu_get(const LcuLockfile& lockfile, std::string_view path, const LcuTimeouts& timeouts = {});
+
+// A 2xx answer's body as the request routine reads it: the parsed document, or the invalid-JSON
+// message for `path`.
+Result<Json> parse_lcu_answer(std::string_view body, std::string_view path);
 
 // "Basic " and the padded standard Base64 of "riot:<password>", on one line.
 std::string lcu_authorization(std::string_view password);

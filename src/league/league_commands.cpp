@@ -6,17 +6,15 @@
 
 namespace dravolin {
 
-void add_league_commands(CommandTable& table) {
-    table.add({"lcu_status", {}, [](const Args&, Facilities&) -> Result<Json> {
-                   return to_json(lcu_status(process_env));
-               }});
-    table.add({"sync_local_collection", {}, [](const Args&, Facilities&) -> Result<Json> {
-                   auto snapshot = sync_local_collection(process_env);
+void add_league_commands(CommandTable& table, const EnvLookup& env) {
+    table.add({"lcu_status", {}, [env](const Args&, Facilities&) -> Result<Json> { return to_json(lcu_status(env)); }});
+    table.add({"sync_local_collection", {}, [env](const Args&, Facilities&) -> Result<Json> {
+                   auto snapshot = sync_local_collection(env);
                    if (!snapshot) return fail(snapshot.error());
                    return to_json(*snapshot);
                }});
-    table.add({"league_friends", {}, [](const Args&, Facilities&) -> Result<Json> {
-                   auto friends = league_friends(process_env);
+    table.add({"league_friends", {}, [env](const Args&, Facilities&) -> Result<Json> {
+                   auto friends = league_friends(env);
                    if (!friends) return fail(friends.error());
                    Json list = Json::array();
                    for (const LeagueFriend& leagueFriend : *friends) list.push_back(to_json(leagueFriend));

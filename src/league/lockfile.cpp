@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "file_read.h"
-#include "fs_probe.h"
 #include "install_candidates.h"
-#include "path_text.h"
-#include "text_trim.h"
+#include "support/file_read.h"
+#include "support/fs_probe.h"
+#include "support/path_text.h"
+#include "support/text_trim.h"
 
 namespace dravolin {
 
@@ -48,8 +48,7 @@ std::vector<std::filesystem::path> lockfile_candidates(const EnvLookup& env) {
     // The variable names the lockfile itself, for a client started from an unusual place.
     if (auto named = env("DRAVOLIN_LCU_LOCKFILE"); named && is_valid_utf8(*named)) add(*named);
     // Only the standard scan: this runs on every status poll.
-    for (const std::filesystem::path& folder : install_candidates(env, DriveScan::Standard))
-        add(folder / "lockfile");
+    for (const std::filesystem::path& folder : install_candidates(env, DriveScan::Standard)) add(folder / "lockfile");
     return candidates;
 }
 

@@ -7,15 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "bridge/result.h"
 #include "deployment.h"
-#include "result.h"
 
 namespace dravolin {
 
 struct LcuLockfile {
     std::string install_dir;  // the lockfile path without its last component, as text
     std::string protocol;
-    std::string password;     // only ever used for the Authorization header
+    std::string password;  // only ever used for the Authorization header
     std::uint16_t port = 0;
 };
 

@@ -10,9 +10,9 @@ namespace dravolin {
 Json to_json(const LcuStatus& status) {
     Json record = Json::object();
     record["is_running"] = status.is_running;
-    record["port"] = status.port ? Json(*status.port) : Json(nullptr);
-    record["install_dir"] = status.install_dir ? Json(*status.install_dir) : Json(nullptr);
-    record["summoner"] = status.summoner ? to_json(*status.summoner) : Json(nullptr);
+    record["port"] = or_null(status.port);
+    record["install_dir"] = or_null(status.install_dir);
+    record["summoner"] = or_null(status.summoner);
     record["message"] = status.message;
     return record;
 }

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "bridge/json.h"
 #include "deployment.h"
-#include "json.h"
 #include "league/lcu_client.h"
 #include "league/summoner_identity.h"
 

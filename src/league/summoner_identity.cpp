@@ -16,11 +16,6 @@ std::optional<std::uint64_t> read_summoner_id(const Json& answer) {
     return std::nullopt;
 }
 
-template <class T>
-Json or_null(const std::optional<T>& value) {
-    return value ? Json(*value) : Json(nullptr);
-}
-
 }  // namespace
 
 Json to_json(const SummonerIdentity& summoner) {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "json.h"
-#include "result.h"
+#include "bridge/json.h"
+#include "bridge/result.h"
 
 namespace dravolin {
 

@@ -2,10 +2,11 @@
 
 #include <webkit2/webkit2.h>
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
+#include "automation.h"
 #include "bridge.h"
 #include "facilities.h"
 #include "gobject_ptr.h"
@@ -34,123 +35,138 @@ std::string page_origin(const AppContext& context) {
 #endif
 }
 
-GObjectPtr<WebKitWebContext> make_web_context(const AppContext& context) {
-    GObjectPtr<WebKitWebsiteDataManager> data(webkit_website_data_manager_new(
-        "base-data-directory", context.data_dir.c_str(), "base-cache-directory", context.cache_dir.c_str(), nullptr));
-    return GObjectPtr<WebKitWebContext>(webkit_web_context_new_with_website_data_manager(data.get()));
-}
-
-WebKitWebView* on_automation_create_view(WebKitAutomationSession*, gpointer view) {
-    return WEBKIT_WEB_VIEW(view);
-}
-
-void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
-    const auto* context = static_cast<const AppContext*>(g_object_get_data(G_OBJECT(data), "dravolin-context"));
-    WebKitApplicationInfo* info = webkit_application_info_new();
-    webkit_application_info_set_name(info, context->config.identity.name.c_str());
-    webkit_application_info_set_version(info, 0, 5, 5);
-    webkit_automation_session_set_application_info(session, info);
-    webkit_application_info_unref(info);
-    g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_create_view), data);
-}
-
-// Benchmarks ask the app to report when the page has painted for the first time, then quit.
-void install_first_paint_report(WebKitUserContentManager* manager) {
-    g_signal_connect(manager, "script-message-received::dravolinFirstPaint",
-                     G_CALLBACK(+[](WebKitUserContentManager*, WebKitJavascriptResult*, gpointer) {
-                         const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                             std::chrono::system_clock::now().time_since_epoch());
-                         std::printf("first-paint %lld\n", static_cast<long long>(now.count()));
-                         std::fflush(stdout);
-                         gtk_main_quit();
-                     }),
-                     nullptr);
-    webkit_user_content_manager_register_script_message_handler(manager, "dravolinFirstPaint");
-    WebKitUserScript* script = webkit_user_script_new(
-        "addEventListener('load', () => requestAnimationFrame(() => requestAnimationFrame(() => "
-        "window.webkit.messageHandlers.dravolinFirstPaint.postMessage(''))));",
-        WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-    webkit_user_content_manager_add_script(manager, script);
-    webkit_user_script_unref(script);
-}
-
-}  // namespace
-
-int run(AppContext& context) {
+// Step 1: the display, and the names the desktop shows for the app.
+bool open_display(const AppContext& context) {
     if (!gtk_init_check(nullptr, nullptr)) {
         std::fprintf(stderr, "Dravolin could not start: no display is available for its window.\n");
-        return 1;
+        return false;
     }
     g_set_application_name(context.config.identity.name.c_str());
     g_set_prgname(context.config.identity.identifier.c_str());
+    return true;
+}
 
+// Step 2: this start becomes the one instance on its data folder, or hands over to the running one
+// and ends (nullptr, with the exit code).
+std::unique_ptr<InstanceLock> take_instance(const AppContext& context, int& exit_code) {
     InstanceLock::Outcome outcome;
-    std::string lock_error;
-    std::unique_ptr<InstanceLock> lock = InstanceLock::acquire(context.data_dir, outcome, lock_error);
+    std::string error;
+    std::unique_ptr<InstanceLock> lock =
+        InstanceLock::acquire(context.data_dir, g_get_user_runtime_dir(), outcome, error);
     switch (outcome) {
-        case InstanceLock::Outcome::Acquired: break;
+        case InstanceLock::Outcome::Acquired: return lock;
         case InstanceLock::Outcome::HandedOver:
             std::fprintf(stderr, "Dravolin is already running; its window was brought to the front.\n");
-            return 0;
+            exit_code = 0;
+            return nullptr;
         case InstanceLock::Outcome::Unreachable:
             std::fprintf(stderr,
                          "Dravolin is already running with the data folder %s but did not answer; close it and try "
                          "again.\n",
                          context.data_dir.c_str());
-            return 1;
+            break;
         case InstanceLock::Outcome::Failed:
-            std::fprintf(stderr, "Dravolin could not start: %s\n", lock_error.c_str());
-            return 1;
+            std::fprintf(stderr, "Dravolin could not start: %s\n", error.c_str());
+            break;
     }
+    exit_code = 1;
+    return nullptr;
+}
 
-    // Listen for later starts at once, so that a second launch right behind this one finds us.
-    GtkWindow* window = nullptr;
-    lock->listen([&window] {
-        if (window != nullptr) gtk_window_present(window);
-    });
-    window = create_main_window(context.config.window, context.interface_files);
-
-    GObjectPtr<WebKitWebContext> web_context = make_web_context(context);
+// Step 3: the web context: storage in the data folders, the user's languages, the two schemes.
+GObjectPtr<WebKitWebContext> make_web_context(AppContext& context) {
+    GObjectPtr<WebKitWebsiteDataManager> data(webkit_website_data_manager_new(
+        "base-data-directory", context.data_dir.c_str(), "base-cache-directory", context.cache_dir.c_str(), nullptr));
+    GObjectPtr<WebKitWebContext> web_context(webkit_web_context_new_with_website_data_manager(data.get()));
+    // Without this the page's navigator.languages says en-US whatever the user chose.
+    if (!context.languages.empty()) {
+        std::vector<const gchar*> languages;
+        for (const std::string& language : context.languages) languages.push_back(language.c_str());
+        languages.push_back(nullptr);
+        webkit_web_context_set_preferred_languages(web_context.get(), languages.data());
+    }
     register_app_scheme(web_context.get(), context.config.scheme.c_str(), &context.interface_files);
     register_asset_scheme(web_context.get(), &context.asset_scope);
+    return web_context;
+}
 
-    GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
-    WebKitSettings* settings = webkit_settings_new();
+// Step 4: the view, with the window's background showing until the page paints.
+WebKitWebView* make_view(WebKitWebContext* web_context, WebKitUserContentManager* content, const AppContext& context) {
+    GObjectPtr<WebKitSettings> settings(webkit_settings_new());
     // The interface is our own code; letting it write the clipboard after an await keeps
     // "copy" working when the picture is rendered asynchronously.
-    webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);
+    webkit_settings_set_javascript_can_access_clipboard(settings.get(), TRUE);
 #ifdef DRAVOLIN_DEV_SERVER
-    webkit_settings_set_enable_developer_extras(settings, TRUE);
+    webkit_settings_set_enable_developer_extras(settings.get(), TRUE);
 #endif
-
-    if (context.automation) webkit_web_context_set_automation_allowed(web_context.get(), TRUE);
-    WebKitWebView* view = WEBKIT_WEB_VIEW(g_object_new(
-        WEBKIT_TYPE_WEB_VIEW, "web-context", web_context.get(), "user-content-manager", content.get(), "settings",
-        settings, "is-controlled-by-automation", context.automation ? TRUE : FALSE, nullptr));
-    if (context.automation) {
-        g_object_set_data(G_OBJECT(view), "dravolin-context", &context);
-        g_signal_connect(web_context.get(), "automation-started", G_CALLBACK(on_automation_started), view);
-    }
+    WebKitWebView* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context,
+                                                       "user-content-manager", content, "settings", settings.get(),
+                                                       "is-controlled-by-automation", context.automation, nullptr));
     const Rgb& bg = context.config.window.background;
     GdkRGBA background{bg.red / 255.0, bg.green / 255.0, bg.blue / 255.0, 1.0};
     webkit_web_view_set_background_color(view, &background);
+    return view;
+}
 
-    GtkFacilities facilities(window, context.automation_folder);
+// Step 5: what the page reaches the host through: the command bridge and the navigation policy.
+// Lives until the event loop ends.
+struct Bridge {
+    GtkFacilities facilities;
     WorkerPool workers;
-    BridgeTarget bridge{&context.commands, &context.permissions, &facilities, &workers, view, page_origin(context)};
-    install_bridge(content.get(), &bridge, context.deployment);
-    if (g_getenv("DRAVOLIN_REPORT_FIRST_PAINT") != nullptr) install_first_paint_report(content.get());
+    BridgeTarget target;
+    NavigationTarget navigation;
 
-    NavigationTarget navigation{{page_origin(context)}};
-    install_navigation_policy(view, &navigation);
+    Bridge(AppContext& context, GtkWindow* window, WebKitWebView* view)
+        : facilities(window, context.automation_folder),
+          target{&context.commands, &context.permissions, &facilities, &workers, view, page_origin(context)},
+          navigation{{page_origin(context)}} {}
+    Bridge(const Bridge&) = delete;
+    Bridge& operator=(const Bridge&) = delete;
+
+    void connect(WebKitUserContentManager* content, WebKitWebView* view, const Json& deployment) {
+        install_bridge(content, &target, deployment);
+        install_navigation_policy(view, &navigation);
+    }
+};
+
+// Step 6: the window shows the view on the entry page; closing either ends the event loop.
+void show(GtkWindow* window, WebKitWebView* view, const std::string& url) {
     g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_widget_destroy), window);
     g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
-
     gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
-    webkit_web_view_load_uri(view, entry_url(context).c_str());
+    webkit_web_view_load_uri(view, url.c_str());
     gtk_widget_show_all(GTK_WIDGET(window));
     gtk_window_present(window);
+}
 
+}  // namespace
+
+int run(AppContext& context) {
+    if (!open_display(context)) return 1;
+    int exit_code = 0;
+    std::unique_ptr<InstanceLock> lock = take_instance(context, exit_code);
+    if (!lock) return exit_code;
+
+    // Listen for later starts at once, so that a second launch right behind this one finds us.
+    GtkWindow* window = nullptr;
+    if (auto listen_error = lock->listen([&window] {
+            if (window != nullptr) gtk_window_present(window);
+        })) {
+        // Not fatal: a later start then reports that it could not reach this one.
+        std::fprintf(stderr, "Dravolin: later starts will not find this window: %s\n", listen_error->c_str());
+    }
+    window = create_main_window(context.config.window, context.interface_files);
+
+    GObjectPtr<WebKitWebContext> web_context = make_web_context(context);
+    GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
+    WebKitWebView* view = make_view(web_context.get(), content.get(), context);
+    if (context.automation) allow_automation(web_context.get(), view, context);
+
+    Bridge bridge(context, window, view);
+    bridge.connect(content.get(), view, context.deployment);
+    if (g_getenv("DRAVOLIN_REPORT_FIRST_PAINT") != nullptr) report_first_paint(content.get());
+
+    show(window, view, entry_url(context));
     gtk_main();
     return 0;
 }

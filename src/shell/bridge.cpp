@@ -2,9 +2,10 @@
 
 #include <memory>
 
-#include "dispatch.h"
+#include "bridge/dispatch.h"
 #include "gobject_ptr.h"
 #include "main_thread.h"
+#include "support/utf8_text.h"
 
 namespace dravolin::shell {
 
@@ -22,9 +23,19 @@ constexpr const char* kBridgeScript = R"js((() => {
     } catch (error) {
       return Promise.reject(`Arguments for ${command} could not be encoded: ${error.message}`);
     }
+    // A rejection carries its message as a JSON string, so that the whole text arrives.
+    const messageOf = (error) => {
+      const raw = error && typeof error.message === "string" ? error.message : String(error);
+      try {
+        const text = JSON.parse(raw);
+        return typeof text === "string" ? text : raw;
+      } catch {
+        return raw;
+      }
+    };
     return channel.postMessage(message).then(
       (text) => JSON.parse(text),
-      (error) => { throw error && typeof error.message === "string" ? error.message : String(error); });
+      (error) => { throw messageOf(error); });
   };
   Object.defineProperty(window, "__DRAVOLIN__", {
     value: Object.freeze({ invoke, deployment: Object.freeze(__DEPLOYMENT__) }),
@@ -51,30 +62,35 @@ struct PendingReply {
     PendingReply& operator=(const PendingReply&) = delete;
 
     void answer(const Reply& result) {
-        if (!result.ok) return webkit_script_message_reply_return_error_message(reply, result.payload.c_str());
-        JSCValue* value = jsc_value_new_string(js, result.payload.c_str());
+        const std::string wire = reply_wire_text(result);
+        if (!result.ok) return webkit_script_message_reply_return_error_message(reply, wire.c_str());
+        JSCValue* value = jsc_value_new_string(js, wire.c_str());
         webkit_script_message_reply_return_value(reply, value);
         g_object_unref(value);
     }
 };
 
+void reject(WebKitScriptMessageReply* reply, std::string message) {
+    webkit_script_message_reply_return_error_message(reply, reply_wire_text(Reply{false, lossy_utf8(message)}).c_str());
+}
+
 gboolean on_invoke(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply, gpointer data) {
     const auto* target = static_cast<const BridgeTarget*>(data);
     if (!shows_interface(target->view, target->page_origin)) {
-        webkit_script_message_reply_return_error_message(reply, "Commands are only available to the Dravolin interface.");
+        reject(reply, "Commands are only available to the Dravolin interface.");
         return TRUE;
     }
     std::string text;
     if (jsc_value_is_string(message)) text = GCharPtr(jsc_value_to_string(message)).get();
     Json call = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!call.is_object() || !call.contains("command") || !call["command"].is_string()) {
-        webkit_script_message_reply_return_error_message(reply, "Malformed command call.");
+        reject(reply, "Malformed command call.");
         return TRUE;
     }
     Result<PreparedCall> prepared = prepare_call(*target->commands, *target->permissions,
                                                  call["command"].get<std::string>(), call.value("args", Json(nullptr)));
     if (!prepared) {
-        webkit_script_message_reply_return_error_message(reply, prepared.error().c_str());
+        reject(reply, prepared.error());
         return TRUE;
     }
     auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(message));

@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "command.h"
-#include "json.h"
-#include "permissions.h"
-#include "worker_pool.h"
+#include "bridge/command.h"
+#include "bridge/json.h"
+#include "bridge/permissions.h"
+#include "bridge/worker_pool.h"
 
 namespace dravolin::shell {
 

@@ -45,8 +45,7 @@ std::optional<std::string> GtkFacilities::pick_folder(const std::string& title) 
         GtkFileChooserNative* dialog = gtk_file_chooser_native_new(
             title.c_str(), parent, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, "_Select", "_Cancel");
         gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
-        g_signal_connect(dialog, "response", G_CALLBACK(on_picker_response),
-                         new PickerRequest{std::move(deliver)});
+        g_signal_connect(dialog, "response", G_CALLBACK(on_picker_response), new PickerRequest{std::move(deliver)});
         // Shown without a nested main loop: the window and every other command keep running.
         gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog));
     });
@@ -66,9 +65,8 @@ std::optional<std::string> GtkFacilities::reveal_item(const std::string& path) {
     if (GObjectPtr<GDBusConnection> bus{g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr)}) {
         const gchar* uris[] = {uri.get(), nullptr};
         GVariant* reply = g_dbus_connection_call_sync(
-            bus.get(), "org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
-            "org.freedesktop.FileManager1", "ShowItems", g_variant_new("(^ass)", uris, ""), nullptr,
-            G_DBUS_CALL_FLAGS_NONE, 2000, nullptr, nullptr);
+            bus.get(), "org.freedesktop.FileManager1", "/org/freedesktop/FileManager1", "org.freedesktop.FileManager1",
+            "ShowItems", g_variant_new("(^ass)", uris, ""), nullptr, G_DBUS_CALL_FLAGS_NONE, 2000, nullptr, nullptr);
         if (reply != nullptr) {
             g_variant_unref(reply);
             return std::nullopt;

@@ -4,7 +4,7 @@
 
 #include <gtk/gtk.h>
 
-#include "command.h"
+#include "bridge/command.h"
 
 namespace dravolin::shell {
 

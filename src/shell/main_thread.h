@@ -29,9 +29,8 @@ template <class T>
 T await_on_main(std::function<void(std::function<void(T)>)> work) {
     auto promise = std::make_shared<std::promise<T>>();
     std::future<T> future = promise->get_future();
-    post_to_main([work = std::move(work), promise] {
-        work([promise](T value) { promise->set_value(std::move(value)); });
-    });
+    post_to_main(
+        [work = std::move(work), promise] { work([promise](T value) { promise->set_value(std::move(value)); }); });
     return future.get();
 }
 

@@ -1,5 +1,8 @@
 #include "schemes.h"
 
+#include <gio/gunixinputstream.h>
+
+#include <optional>
 #include <string>
 
 #include "gobject_ptr.h"
@@ -44,25 +47,16 @@ void serve_interface_file(WebKitURISchemeRequest* request, gpointer data) {
 void serve_local_file(WebKitURISchemeRequest* request, gpointer data) {
     const auto* scope = static_cast<const AssetScope*>(data);
     const std::string path = asset_url_path(webkit_uri_scheme_request_get_path(request));
-    if (!scope->allows(path)) return finish_text(request, 403, "Forbidden");
-    GObjectPtr<GFile> file(g_file_new_for_path(path.c_str()));
-    GObjectPtr<GFileInfo> info(g_file_query_info(file.get(), G_FILE_ATTRIBUTE_STANDARD_SIZE "," G_FILE_ATTRIBUTE_STANDARD_TYPE,
-                                                 G_FILE_QUERY_INFO_NONE, nullptr, nullptr));
-    if (!info || g_file_info_get_file_type(info.get()) != G_FILE_TYPE_REGULAR) return finish_text(request, 404, "Not Found");
-    GObjectPtr<GFileInputStream> stream(g_file_read(file.get(), nullptr, nullptr));
-    if (!stream) return finish_text(request, 404, "Not Found");
-    finish(request, G_INPUT_STREAM(stream.get()), g_file_info_get_size(info.get()), 200, "OK",
-           std::string(content_type_for(path)));
+    // Missing files and files outside the scope are answered alike, so the page learns nothing
+    // about what lies outside.
+    std::optional<ScopedFile> file = scope->open(path);
+    if (!file) return finish_text(request, 403, "Forbidden");
+    const auto size = static_cast<gint64>(file->size);
+    GObjectPtr<GInputStream> stream(g_unix_input_stream_new(file->fd.release(), /*close_fd=*/TRUE));
+    finish(request, stream.get(), size, 200, "OK", std::string(content_type_for(path)));
 }
 
 }  // namespace
-
-std::string asset_url_path(const char* request_path) {
-    std::string encoded = request_path ? request_path : "";
-    if (!encoded.empty() && encoded.front() == '/') encoded.erase(0, 1);
-    GCharPtr decoded(g_uri_unescape_string(encoded.c_str(), nullptr));
-    return decoded ? std::string(decoded.get()) : std::string();
-}
 
 void register_app_scheme(WebKitWebContext* context, const char* scheme, const AssetTable* files) {
     webkit_web_context_register_uri_scheme(context, scheme, serve_interface_file, const_cast<AssetTable*>(files),
@@ -73,8 +67,7 @@ void register_app_scheme(WebKitWebContext* context, const char* scheme, const As
 }
 
 void register_asset_scheme(WebKitWebContext* context, const AssetScope* scope) {
-    webkit_web_context_register_uri_scheme(context, "asset", serve_local_file, const_cast<AssetScope*>(scope),
-                                           nullptr);
+    webkit_web_context_register_uri_scheme(context, "asset", serve_local_file, const_cast<AssetScope*>(scope), nullptr);
     webkit_security_manager_register_uri_scheme_as_secure(webkit_web_context_get_security_manager(context), "asset");
 }
 

@@ -4,16 +4,13 @@
 
 #include <webkit2/webkit2.h>
 
+#include "asset_scope.h"
 #include "embedded_assets.h"
-#include "permissions.h"
 
 namespace dravolin::shell {
 
 // `files` and `scope` must outlive the web context.
 void register_app_scheme(WebKitWebContext* context, const char* scheme, const AssetTable* files);
 void register_asset_scheme(WebKitWebContext* context, const AssetScope* scope);
-
-// The local file an asset URL names: "asset://localhost/" followed by the percent-encoded path.
-std::string asset_url_path(const char* request_path);
 
 }  // namespace dravolin::shell

@@ -51,6 +51,8 @@ describe("the interface shell in the real app", () => {
   test("a drawing failure shows the error panel and Try again restores the view as it was", async () => {
     const app = await startApp();
     try {
+      // The first drawing (the whole Build tab) may still be on its way when the page has loaded.
+      await until(() => app.run("return !!document.querySelector('nav button:nth-child(2)')"), "the tabs");
       await clickCss(app, "nav button:nth-child(2)");
       await until(() => app.run("return document.querySelector('main h1, main h2')?.textContent === 'Friends'"), "Friends");
       // Make the next drawing of the tab bar fail while another tab is chosen. WebDriver's own

@@ -27,7 +27,7 @@ export async function tempDir(prefix = "dravolin-e2e-") {
   return mkdtemp(path.join(tmpdir(), prefix));
 }
 
-async function waitFor(check, { timeoutMs = 15_000, intervalMs = 100, what = "condition" } = {}) {
+export async function waitFor(check, { timeoutMs = 15_000, intervalMs = 100, what = "condition" } = {}) {
   const deadline = Date.now() + timeoutMs;
   for (;;) {
     try {

@@ -3,7 +3,7 @@
 // real client's lockfile.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
-import { access, mkdir, readFile, rm } from "node:fs/promises";
+import { access, mkdir, readFile, rm, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
@@ -12,8 +12,9 @@ import { ROOT, startApp, tempDir } from "./harness.mjs";
 const SIM_BINARY = path.join(ROOT, "build", "lcu-sim");
 const NOT_FOUND = "League client lockfile was not found. Open the client, log in, then press Update collection.";
 
-async function startSimulator(lockfile, faults = []) {
-  const sim = spawn(SIM_BINARY, ["--lockfile", lockfile, ...faults.flatMap((f) => ["--fault", f])], {
+async function startSimulator(lockfile, faults = [], fixture = undefined) {
+  const fixtureArgs = fixture ? ["--fixture", fixture] : [];
+  const sim = spawn(SIM_BINARY, ["--lockfile", lockfile, ...fixtureArgs, ...faults.flatMap((f) => ["--fault", f])], {
     stdio: ["ignore", "pipe", "inherit"],
   });
   const deadline = Date.now() + 15_000;
@@ -149,5 +150,57 @@ describe("League client bridge", () => {
       message: NOT_FOUND,
     });
     assert.deepEqual(await app.invoke("sync_local_collection"), { ok: false, error: NOT_FOUND });
+  });
+});
+
+describe("League client answers that are hard to carry", () => {
+  let machine;
+  let sim;
+  let app;
+
+  before(async () => {
+    machine = await tempDir("dravolin-league-odd-");
+    const lockfile = path.join(machine, "League of Legends", "lockfile");
+    await mkdir(path.dirname(lockfile), { recursive: true });
+    const fixture = path.join(machine, "fixture.json");
+    await writeFile(
+      fixture,
+      JSON.stringify({
+        routes: {
+          "/lol-summoner/v1/current-summoner": { status: 200, body: '{"summonerId": 1, "profileIconId": 1e400}' },
+          "/lol-chat/v1/friends": { status: 500, body: "before\u0000after \u00fc", content_type: "text/plain" },
+        },
+      }),
+    );
+    sim = await startSimulator(lockfile, [], fixture);
+    app = await startApp({
+      env: {
+        APPDATA: path.join(machine, "appdata"),
+        LOCALAPPDATA: path.join(machine, "local"),
+        ProgramFiles: "",
+        "ProgramFiles(x86)": "",
+        SystemDrive: "",
+        DRAVOLIN_LCU_LOCKFILE: lockfile,
+      },
+    });
+  });
+  after(async () => {
+    await app?.stop({ clean: true });
+    await stopSimulator(sim);
+    await rm(machine, { recursive: true, force: true });
+  });
+
+  test("a number too large for a double is invalid JSON, and lcu_status still answers", async () => {
+    const status = await app.invoke("lcu_status");
+    assert.equal(status.ok, true, status.error);
+    assert.equal(status.value.is_running, true);
+    assert.equal(status.value.summoner, null);
+  });
+
+  test("an error message arrives whole, NUL included", async () => {
+    assert.deepEqual(await app.invoke("league_friends"), {
+      ok: false,
+      error: "LCU returned 500 Internal Server Error for /lol-chat/v1/friends. before\u0000after \u00fc",
+    });
   });
 });

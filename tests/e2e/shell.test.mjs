@@ -4,7 +4,7 @@ import { mkdir, readFile, rm, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
-import { APP_BINARY, startApp, tempDir } from "./harness.mjs";
+import { APP_BINARY, startApp, tempDir, waitFor } from "./harness.mjs";
 
 describe("the desktop shell", () => {
   let app;
@@ -94,6 +94,19 @@ describe("the desktop shell", () => {
     assert.equal(await load(inside), "loaded");
     assert.equal(await load(outside), "refused");
     assert.equal(await load(path.join(localAppData, "Riot Games", "League of Legends", "..", "Other", "art.svg")), "refused");
+  });
+});
+
+describe("the system's languages", () => {
+  test("reach the page, which starts in the first language it speaks", async () => {
+    const app = await startApp({ env: { LANGUAGE: "", LC_ALL: "", LC_MESSAGES: "", LANG: "de_AT.UTF-8" } });
+    try {
+      const languages = await app.run("return navigator.languages.map((l) => l.toLowerCase())");
+      assert.deepEqual(languages, ["de-at"]);
+      await waitFor(() => app.run("return document.documentElement.lang === 'de-DE'"), { what: "the German interface" });
+    } finally {
+      await app.stop({ clean: true });
+    }
   });
 });
 

@@ -15,27 +15,9 @@
 #include "league/lockfile.h"
 #include "sim_lockfile.h"
 #include "sim_server.h"
+#include "support/temp_folder.h"
 
 namespace dravolin::testing {
-
-class LcuTempFolder {
-public:
-    LcuTempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dravolin-lcu-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~LcuTempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    LcuTempFolder(const LcuTempFolder&) = delete;
-    LcuTempFolder& operator=(const LcuTempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // A simulator serving `routes` (or a fixture), with its lockfile written as the real client would
 // write it. env() reads DRAVOLIN_LCU_LOCKFILE and APPDATA from here and nothing from the process.
@@ -43,8 +25,7 @@ class LcuSimHarness {
 public:
     static constexpr const char* kPassword = "Zq8-xY3_secretpw7Kd0aB";
 
-    explicit LcuSimHarness(lcu_sim::SimRoutes routes, lcu_sim::SimFaults faults = {},
-                           std::string password = kPassword)
+    explicit LcuSimHarness(lcu_sim::SimRoutes routes, lcu_sim::SimFaults faults = {}, std::string password = kPassword)
         : password_(std::move(password)), server_({password_, std::move(routes), std::move(faults)}) {
         auto port = server_.start();
         if (!port) throw std::runtime_error(port.error());
@@ -83,7 +64,7 @@ public:
     const std::string& password() const { return password_; }
 
 private:
-    LcuTempFolder folder_;
+    TempFolder folder_;
     std::string password_;
     lcu_sim::SimServer server_;
 };

@@ -69,17 +69,17 @@ int main(int argc, char** argv) {
             out << static_cast<unsigned>(static_cast<unsigned char>(compressed[i])) << ",";
         }
         out << "};\n";
-        table << "    {\"" << escape(request_path) << "\", \"" << dravolin::content_type_for(request_path)
-              << "\", file" << index << ", " << compressed.size() << ", " << content.size() << "},\n";
+        table << "    {\"" << escape(request_path) << "\", \"" << dravolin::content_type_for(request_path) << "\", file"
+              << index << ", " << compressed.size() << ", " << content.size() << "},\n";
         total += content.size();
         compressed_total += compressed.size();
         ++index;
     }
-    out << "const EmbeddedFile files[] = {\n" << table.str() << "};\n}  // namespace\n\n"
+    out << "const EmbeddedFile files[] = {\n"
+        << table.str() << "};\n}  // namespace\n\n"
         << "AssetTable embedded_interface() { return AssetTable(files); }\n\n}  // namespace dravolin\n";
 
     std::ofstream(argv[2], std::ios::binary) << out.str();
-    std::cout << "embed-assets: " << index << " files, " << total << " bytes -> " << compressed_total
-              << " bytes\n";
+    std::cout << "embed-assets: " << index << " files, " << total << " bytes -> " << compressed_total << " bytes\n";
     return 0;
 }

@@ -2,13 +2,13 @@
 // a real client. Serves the endpoints Dravolin reads from a JSON fixture and keeps a lockfile while
 // it runs; SIGINT, SIGTERM or SIGHUP stop it and remove the lockfile.
 
+#include <unistd.h>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 #include <openssl/rand.h>
 
@@ -45,8 +45,10 @@ std::optional<Options> parse_options(int argc, char** argv) {
             return std::nullopt;
         }
         const std::string value = argv[++i];
-        if (flag == "--lockfile") options.lockfile = value;
-        else if (flag == "--fixture") options.fixture = value;
+        if (flag == "--lockfile")
+            options.lockfile = value;
+        else if (flag == "--fixture")
+            options.fixture = value;
         else if (flag == "--port") {
             try {
                 const unsigned long port = std::stoul(value);
@@ -125,8 +127,8 @@ int main(int argc, char** argv) {
         std::cerr << "lcu-sim: " << port.error() << "\n";
         return 1;
     }
-    auto lockfile = lcu_sim::WrittenLockfile::write(options->lockfile,
-                                                    lcu_sim::lockfile_text(::getpid(), *port, *password));
+    auto lockfile =
+        lcu_sim::WrittenLockfile::write(options->lockfile, lcu_sim::lockfile_text(::getpid(), *port, *password));
     if (!lockfile) {
         std::cerr << "lcu-sim: " << lockfile.error() << "\n";
         return 1;

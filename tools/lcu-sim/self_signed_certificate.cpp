@@ -48,17 +48,15 @@ dravolin::Result<SelfSignedCertificate> make_self_signed_certificate(int valid_d
     X509_gmtime_adj(X509_getm_notAfter(certificate), 60L * 60 * 24 * valid_days);
 
     X509_NAME* name = X509_get_subject_name(certificate);
-    X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC,
-                               reinterpret_cast<const unsigned char*>("lcu-sim"), -1, -1, 0);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                               reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("lcu-sim"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
     X509_set_issuer_name(certificate, name);
     if (!add_extension(certificate, NID_subject_alt_name, "IP:127.0.0.1") ||
         !add_extension(certificate, NID_basic_constraints, "critical,CA:FALSE"))
         return dravolin::fail(openssl_error("could not add extensions"));
 
-    if (X509_set_pubkey(certificate, made.key.get()) != 1 ||
-        X509_sign(certificate, made.key.get(), EVP_sha256()) == 0)
+    if (X509_set_pubkey(certificate, made.key.get()) != 1 || X509_sign(certificate, made.key.get(), EVP_sha256()) == 0)
         return dravolin::fail(openssl_error("could not sign the certificate"));
     return made;
 }

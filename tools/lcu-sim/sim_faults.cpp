@@ -21,8 +21,8 @@ const std::regex& endpoint_pattern(std::string_view name) {
     return friends;
 }
 
-constexpr std::string_view kEndpointNames[] = {"summoner", "skins",            "chromas",
-                                               "mastery",  "mastery-fallback", "friends"};
+constexpr std::string_view kEndpointNames[] = {"summoner",         "skins",  "chromas", "mastery",
+                                               "mastery-fallback", "friends"};
 
 bool is_endpoint_name(std::string_view name) {
     for (std::string_view known : kEndpointNames)
@@ -37,10 +37,13 @@ std::optional<long> parse_number(std::string_view text) {
     return value;
 }
 
-dravolin::Result<std::monostate> apply_kind(SimFault& fault, std::string_view kind) {
-    if (kind == "invalid-json") fault.invalid_json = true;
-    else if (kind == "empty") fault.empty_body = true;
-    else if (kind == "hang") fault.hang = true;
+dravolin::Result<void> apply_kind(SimFault& fault, std::string_view kind) {
+    if (kind == "invalid-json")
+        fault.invalid_json = true;
+    else if (kind == "empty")
+        fault.empty_body = true;
+    else if (kind == "hang")
+        fault.hang = true;
     else if (kind.starts_with("delay:")) {
         const auto ms = parse_number(kind.substr(6));
         if (!ms || *ms < 0) return dravolin::fail("delay needs milliseconds, as in delay:1500");
@@ -51,7 +54,7 @@ dravolin::Result<std::monostate> apply_kind(SimFault& fault, std::string_view ki
         return dravolin::fail("unknown fault \"" + std::string(kind) +
                               "\" (a status code, invalid-json, empty, delay:MS or hang)");
     }
-    return std::monostate{};
+    return {};
 }
 
 }  // namespace
@@ -63,7 +66,7 @@ std::string endpoint_name(std::string_view path) {
     return {};
 }
 
-dravolin::Result<std::monostate> add_fault(SimFaults& faults, std::string_view text) {
+dravolin::Result<void> add_fault(SimFaults& faults, std::string_view text) {
     const auto equals = text.find('=');
     if (equals == std::string_view::npos || equals == 0 || equals + 1 == text.size())
         return dravolin::fail("a fault reads ENDPOINT=KIND, as in skins=500");
@@ -78,7 +81,7 @@ dravolin::Result<std::monostate> add_fault(SimFaults& faults, std::string_view t
         if (auto applied = apply_kind(fault, kinds.substr(0, plus)); !applied) return applied;
         kinds = plus == std::string_view::npos ? std::string_view() : kinds.substr(plus + 1);
     }
-    return std::monostate{};
+    return {};
 }
 
 const SimFault* fault_for(const SimFaults& faults, std::string_view path) {
@@ -91,8 +94,10 @@ const SimFault* fault_for(const SimFaults& faults, std::string_view path) {
 
 SimResponse apply_fault(const SimFault& fault, SimResponse response) {
     if (fault.status) {
-        if (*fault.status >= 400) response = lcu_error_response(*fault.status, "Simulated failure");
-        else response.status = *fault.status;
+        if (*fault.status >= 400)
+            response = lcu_error_response(*fault.status, "Simulated failure");
+        else
+            response.status = *fault.status;
     }
     if (fault.invalid_json) {
         response.body = R"({"errorCode": "TRUNCATED", "items": [1, 2)";

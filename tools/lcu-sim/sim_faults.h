@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "result.h"
+#include "bridge/result.h"
 #include "sim_routes.h"
 
 namespace lcu_sim {
@@ -29,7 +29,7 @@ std::string endpoint_name(std::string_view path);
 
 // Parses one switch "ENDPOINT=KIND[+KIND...]" where KIND is a status code (404, 500, ...),
 // "invalid-json", "empty", "delay:MS" or "hang", and adds it to `faults`.
-dravolin::Result<std::monostate> add_fault(SimFaults& faults, std::string_view text);
+dravolin::Result<void> add_fault(SimFaults& faults, std::string_view text);
 
 // The fault that applies to a path: the one named by the exact path first, else by its endpoint.
 const SimFault* fault_for(const SimFaults& faults, std::string_view path);

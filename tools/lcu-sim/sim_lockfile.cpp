@@ -1,9 +1,9 @@
 #include "sim_lockfile.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace lcu_sim {
 
@@ -11,8 +11,7 @@ std::string lockfile_text(long pid, std::uint16_t port, const std::string& passw
     return "LeagueClient:" + std::to_string(pid) + ":" + std::to_string(port) + ":" + password + ":https";
 }
 
-dravolin::Result<WrittenLockfile> WrittenLockfile::write(const std::filesystem::path& path,
-                                                          const std::string& text) {
+dravolin::Result<WrittenLockfile> WrittenLockfile::write(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::path temporary = path;
     temporary += ".tmp" + std::to_string(::getpid());
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);

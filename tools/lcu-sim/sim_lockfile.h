@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "result.h"
+#include "bridge/result.h"
 
 namespace lcu_sim {
 

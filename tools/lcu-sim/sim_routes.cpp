@@ -39,8 +39,10 @@ dravolin::Result<SimResponse> custom_route(const std::string& path, const Json& 
     if (!canned.is_object()) return dravolin::fail("route " + path + " must be an object");
     SimResponse response;
     response.status = canned.value("status", 200);
-    if (canned.contains("json")) response.body = canned["json"].dump();
-    else response.body = canned.value("body", std::string());
+    if (canned.contains("json"))
+        response.body = canned["json"].dump();
+    else
+        response.body = canned.value("body", std::string());
     response.content_type = canned.value("content_type", std::string("application/json"));
     return response;
 }
@@ -58,8 +60,7 @@ SimResponse lcu_error_response(int status, const std::string& message) {
 dravolin::Result<SimRoutes> routes_from_fixture(const Json& fixture) {
     if (!fixture.is_object()) return dravolin::fail("the fixture must be a JSON object");
     SimRoutes routes;
-    if (fixture.contains("summoner"))
-        routes["/lol-summoner/v1/current-summoner"] = json_response(fixture["summoner"]);
+    if (fixture.contains("summoner")) routes["/lol-summoner/v1/current-summoner"] = json_response(fixture["summoner"]);
     if (fixture.contains("mastery"))
         routes["/lol-champion-mastery/v1/local-player/champion-mastery"] = json_response(fixture["mastery"]);
     if (fixture.contains("friends")) routes["/lol-chat/v1/friends"] = json_response(fixture["friends"]);
@@ -78,8 +79,7 @@ dravolin::Result<SimRoutes> routes_from_fixture(const Json& fixture) {
                                : fixture.contains("mastery")        ? &fixture["mastery"]
                                                                     : nullptr;
         if (fallback)
-            routes["/lol-collections/v1/inventories/" + *summoner_id + "/champion-mastery"] =
-                json_response(*fallback);
+            routes["/lol-collections/v1/inventories/" + *summoner_id + "/champion-mastery"] = json_response(*fallback);
     }
 
     if (fixture.contains("routes")) {

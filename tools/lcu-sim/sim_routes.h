@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
-#include "json.h"
-#include "result.h"
+#include "bridge/json.h"
+#include "bridge/result.h"
 
 namespace lcu_sim {
 

@@ -1,26 +1,21 @@
 #include "sim_server.h"
 
-#include <set>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include <httplib.h>
 #include <openssl/crypto.h>
 
 #include "self_signed_certificate.h"
+#include "support/base64.h"
 
 namespace lcu_sim {
 namespace {
 
 std::string expected_authorization(const std::string& password) {
-    const std::string credentials = "riot:" + password;
-    std::string encoded(4 * ((credentials.size() + 2) / 3) + 1, '\0');
-    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()),
-                                       reinterpret_cast<const unsigned char*>(credentials.data()),
-                                       static_cast<int>(credentials.size()));
-    encoded.resize(static_cast<std::size_t>(length));
-    return "Basic " + encoded;
+    return "Basic " + dravolin::base64("riot:" + password);
 }
 
 // Compares without an early exit so that response timing says nothing about the password.
@@ -52,8 +47,10 @@ struct SimServer::State {
     // Waits for `delay`, or until the server stops; a hang waits for the stop alone.
     void wait(const SimFault& fault) {
         std::unique_lock lock(mutex);
-        if (fault.hang) released.wait(lock, [this] { return stopping; });
-        else if (fault.delay.count() > 0) released.wait_for(lock, fault.delay, [this] { return stopping; });
+        if (fault.hang)
+            released.wait(lock, [this] { return stopping; });
+        else if (fault.delay.count() > 0)
+            released.wait_for(lock, fault.delay, [this] { return stopping; });
     }
 
     void answer(const httplib::Request& request, httplib::Response& response) {
@@ -112,8 +109,10 @@ dravolin::Result<std::uint16_t> SimServer::start(std::uint16_t port) {
     });
 
     int bound = -1;
-    if (port == 0) bound = server->bind_to_any_port("127.0.0.1");
-    else if (server->bind_to_port("127.0.0.1", port)) bound = port;
+    if (port == 0)
+        bound = server->bind_to_any_port("127.0.0.1");
+    else if (server->bind_to_port("127.0.0.1", port))
+        bound = port;
     if (bound <= 0) return dravolin::fail("could not listen on 127.0.0.1:" + std::to_string(port));
 
     state_->port = static_cast<std::uint16_t>(bound);

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "result.h"
+#include "bridge/result.h"
 #include "sim_faults.h"
 #include "sim_routes.h"
 
@@ -25,7 +25,7 @@ struct RecordedRequest {
     std::string method;
     std::string path;
     std::vector<std::pair<std::string, std::string>> headers;  // as received, names as sent
-    int client_port = -1;  // tells connections apart
+    int client_port = -1;                                      // tells connections apart
 };
 
 class SimServer {

@@ -47,7 +47,8 @@ struct BareClient {
     CURL* curl = curl_easy_init();
     curl_slist* headers = nullptr;
     BareClient(const dravolin::LcuLockfile& lockfile) {
-        headers = curl_slist_append(headers, ("Authorization: " + dravolin::lcu_authorization(lockfile.password)).c_str());
+        headers =
+            curl_slist_append(headers, ("Authorization: " + dravolin::lcu_authorization(lockfile.password)).c_str());
         headers = curl_slist_append(headers, "Accept: application/json");
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 0L);
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 0L);
@@ -99,7 +100,9 @@ Json large_player() {
     Json skins = Json::array(), chromas = Json::object(), mastery = Json::array();
     for (int i = 0; i < 1500; ++i) {
         const int champion = 1 + i / 10, skin = champion * 1000 + i % 10;
-        Json entry = {{"championId", champion}, {"id", skin}, {"ownership", {{"owned", true}}},
+        Json entry = {{"championId", champion},
+                      {"id", skin},
+                      {"ownership", {{"owned", true}}},
                       {"chromaPath", i % 10 == 1 && i / 10 < 200 ? Json("/c.png") : Json(nullptr)}};
         if (i % 10 == 2) entry["ownedChromas"] = Json::array({skin * 10 + 1});
         skins.push_back(entry);
@@ -108,7 +111,8 @@ Json large_player() {
         mastery.push_back({{"championId", champion}, {"championLevel", champion % 12}});
     }
     Json fixture = {{"summoner", {{"summonerId", 4242}, {"gameName", "Bench"}, {"tagLine", "EUW"}}},
-                    {"skins", skins}, {"mastery", mastery}};
+                    {"skins", skins},
+                    {"mastery", mastery}};
     // 200 chroma requests: one per champion 1..150, plus 50 more skins with a chromaPath.
     int requests = 0;
     for (Json& entry : fixture["skins"]) {
@@ -180,8 +184,8 @@ int main(int argc, char** argv) {
             }
         }
         const double sync = median(sync_ms), bare = median(bare_ms);
-        std::printf("sync_local_collection median %.2f ms over %d runs (%zu owned skins, %zu chroma requests)\n",
-                    sync, collection_runs, owned, chroma_requests);
+        std::printf("sync_local_collection median %.2f ms over %d runs (%zu owned skins, %zu chroma requests)\n", sync,
+                    collection_runs, owned, chroma_requests);
         std::printf("bare requests         median %.2f ms (the same %zu GETs over one kept-alive connection)\n", bare,
                     urls.size());
         std::printf("ratio                 %.2f (target <= 1.5)\n", sync / bare);

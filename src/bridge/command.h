@@ -1,0 +1,78 @@
+#pragma once
+// Host commands as the bridge sees them: a name, the arguments it declares, and a body that
+// turns decoded arguments into a JSON result or a message text.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bridge/json.h"
+#include "bridge/result.h"
+
+namespace dravolin {
+
+enum class ArgType { Text, Integer };
+
+struct ArgSpec {
+    std::string key;
+    ArgType type;
+    bool required;
+};
+
+// Arguments after decoding: every declared key is present here exactly when the call supplied a
+// non-null value of the declared type.
+class Args {
+public:
+    std::optional<std::string> text(std::string_view key) const;
+    std::optional<std::int64_t> integer(std::string_view key) const;
+
+    void set_text(std::string key, std::string value);
+    void set_integer(std::string key, std::int64_t value);
+
+private:
+    std::map<std::string, std::string, std::less<>> texts_;
+    std::map<std::string, std::int64_t, std::less<>> integers_;
+};
+
+// Decodes a call's JSON arguments against the declared keys: required keys must be present and
+// non-null, integers must be whole numbers in the signed 64-bit range, null stands for an absent
+// optional value, and keys nobody declared are ignored.
+Result<Args> decode_args(std::string_view command, std::span<const ArgSpec> declared, const Json& args);
+
+// Things a command body may ask of the shell. The GTK shell implements them on its main thread;
+// tests pass their own.
+class Facilities {
+public:
+    virtual ~Facilities() = default;
+    // Shows the native folder picker and waits for the user; nullopt when cancelled.
+    virtual std::optional<std::string> pick_folder(const std::string& title) = 0;
+    // Hands a URL to the system's default handler; a message text when that fails.
+    virtual std::optional<std::string> open_external(const std::string& url) = 0;
+    // Shows a file or folder in the system's file manager; a message text when that fails.
+    virtual std::optional<std::string> reveal_item(const std::string& path) = 0;
+};
+
+using CommandBody = std::function<Result<Json>(const Args&, Facilities&)>;
+
+struct Command {
+    std::string name;
+    std::vector<ArgSpec> args;
+    CommandBody body;
+};
+
+class CommandTable {
+public:
+    void add(Command command);
+    const Command* find(std::string_view name) const;  // exact, case-sensitive
+    std::vector<std::string> names() const;
+
+private:
+    std::vector<Command> commands_;
+};
+
+}  // namespace dravolin

@@ -1,0 +1,21 @@
+#include "bridge/command_table.h"
+
+#include "bridge/facility_commands.h"
+#include "install_commands.h"
+#include "league/league_commands.h"
+#include "load_screen.h"
+
+namespace dravolin {
+
+CommandTable make_command_table(const AppConfig& config, const EnvLookup& env) {
+    CommandTable table;
+    add_app_info_commands(table, config.identity);
+    add_opener_commands(table);
+    // Host commands: each module registers its commands here.
+    add_install_commands(table, env);
+    add_load_screen_command(table, env);
+    add_league_commands(table, env);
+    return table;
+}
+
+}  // namespace dravolin

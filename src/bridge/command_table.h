@@ -1,0 +1,12 @@
+#pragma once
+#include "bridge/command.h"
+#include "config.h"
+#include "deployment.h"
+
+namespace dravolin {
+
+// Every command the interface can call: the host's own commands and the facility commands. The
+// command bodies read the environment through `env` only.
+CommandTable make_command_table(const AppConfig& config, const EnvLookup& env);
+
+}  // namespace dravolin

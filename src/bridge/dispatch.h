@@ -1,0 +1,39 @@
+#pragma once
+// The path of one call from the interface: checked against the permission table and the command
+// table, arguments decoded (all before any command body runs), then the body, then the reply.
+
+#include <string>
+#include <string_view>
+
+#include "bridge/command.h"
+#include "bridge/permissions.h"
+
+namespace dravolin {
+
+struct PreparedCall {
+    const Command* command;
+    Args args;
+};
+
+// What goes back to the interface: resolve with `payload` as JSON text, or reject with it as the
+// message text.
+struct Reply {
+    bool ok;
+    std::string payload;
+};
+
+// Refuses names outside the permission table, names no command answers to, and arguments that
+// do not decode, each with the shell's own message.
+Result<PreparedCall> prepare_call(const CommandTable& table, const PermissionTable& permissions, std::string_view name,
+                                  const Json& args);
+
+// Runs the body and serialises its result. Results and messages are always valid UTF-8 (U+FFFD
+// for what is not). A body that throws becomes a rejection with a fixed message: a library's
+// exception text is no sentence for the user.
+Reply run_call(const PreparedCall& call, Facilities& facilities);
+
+// The reply as it travels to the page: the result's JSON text, or the message as a JSON string
+// written in ASCII, so that neither a NUL nor a charset conversion on the way can cut or damage it.
+std::string reply_wire_text(const Reply& reply);
+
+}  // namespace dravolin
