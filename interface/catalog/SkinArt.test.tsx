@@ -52,7 +52,9 @@ describe("SkinArt", () => {
   });
 
   it("shows a local file path through the asset scheme and asks only once per art", async () => {
-    const invoke = withHost(async () => "/games/League of Legends/Game/DATA/FINAL/Champions/Jinx/Skins/LoadScreen_4.jpg");
+    const invoke = withHost(
+      async () => "/games/League of Legends/Game/DATA/FINAL/Champions/Jinx/Skins/LoadScreen_4.jpg",
+    );
     const { unmount } = render(<SkinArt skin={skin(222004)} />);
     const expected = `asset://localhost/${encodeURIComponent("/games/League of Legends/Game/DATA/FINAL/Champions/Jinx/Skins/LoadScreen_4.jpg")}`;
     await waitFor(() => expect(image().src).toBe(expected));

@@ -6,8 +6,14 @@ import { FIXTURE_MIRROR, readMirrorSources } from "./testing/mirrorFiles.mjs";
 
 const DDRAGON = "https://dd.example";
 
-function fixtureCatalog(language = "en_US", overrides: Partial<Parameters<typeof buildCatalog>[0]> = {}): Catalog {
-  return buildCatalog({ ...readMirrorSources(FIXTURE_MIRROR, language), ...overrides }, { ddragonUrl: DDRAGON });
+function fixtureCatalog(
+  language = "en_US",
+  overrides: Partial<Parameters<typeof buildCatalog>[0]> = {},
+): Catalog {
+  return buildCatalog(
+    { ...readMirrorSources(FIXTURE_MIRROR, language), ...overrides },
+    { ddragonUrl: DDRAGON },
+  );
 }
 
 const catalog = fixtureCatalog();
@@ -168,9 +174,15 @@ describe("buildCatalog on the offline fixture", () => {
       {
         version: "1",
         language: "en_US",
-        championData: { data: { Broken: { key: "x" }, Ahri: { key: "103", name: "Ahri", skins: [{ id: "nope" }] } } },
+        championData: {
+          data: { Broken: { key: "x" }, Ahri: { key: "103", name: "Ahri", skins: [{ id: "nope" }] } },
+        },
         skinLines: "not a list",
-        skins: [null, { id: "abc" }, { id: 103001, name: "Dynasty Ahri", chromas: [{ name: "no id" }], skinLines: 5 }],
+        skins: [
+          null,
+          { id: "abc" },
+          { id: 103001, name: "Dynasty Ahri", chromas: [{ name: "no id" }], skinLines: 5 },
+        ],
         collectionTexts: [],
         statisticsText: "JSON.parse('{not json}')",
       },

@@ -96,7 +96,9 @@ function readSkinCandidates(skins: unknown): SkinCandidate[] {
 }
 
 function compareSkins(a: SkinRecord, b: SkinRecord): number {
-  return compareText(a.championName, b.championName) || compareText(a.displayName, b.displayName) || a.id - b.id;
+  return (
+    compareText(a.championName, b.championName) || compareText(a.displayName, b.displayName) || a.id - b.id
+  );
 }
 
 /** Shapes the downloaded files of one language into the catalog the builder matches on. */
@@ -156,7 +158,9 @@ export function buildCatalog(sources: CatalogSources, { ddragonUrl }: CatalogBui
       themes: themesOf({ skinLineIds, officialNames: officialSkinlines, isBase }),
       officialSkinlines,
       chromas,
-      commonChromas: sortedDistinct(chromas.filter((chroma) => commonChromas.has(chroma.name)).map((c) => c.name)),
+      commonChromas: sortedDistinct(
+        chromas.filter((chroma) => commonChromas.has(chroma.name)).map((c) => c.name),
+      ),
       forms: formsOf(entry, { key: championKey, loadScreenUrl }),
       loadScreenUrl: loadScreenUrl(num),
       loadScreenPath: asText(entry.loadScreenPath) || null,

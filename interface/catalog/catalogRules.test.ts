@@ -75,8 +75,22 @@ describe("formsOf", () => {
       champion,
     );
     expect(forms).toEqual([
-      { id: 147001, num: 1, name: "Skins-file Seraphine Indie", shortName: "Indie", loadScreenUrl: "art/1", loadScreenPath: null },
-      { id: 147002, num: 2, name: "Rising Star", shortName: "Star", loadScreenUrl: "art/2", loadScreenPath: null },
+      {
+        id: 147001,
+        num: 1,
+        name: "Skins-file Seraphine Indie",
+        shortName: "Indie",
+        loadScreenUrl: "art/1",
+        loadScreenPath: null,
+      },
+      {
+        id: 147002,
+        num: 2,
+        name: "Rising Star",
+        shortName: "Star",
+        loadScreenUrl: "art/2",
+        loadScreenPath: null,
+      },
       {
         id: 147004,
         num: 4,
@@ -124,8 +138,18 @@ describe("clientTextFor", () => {
         collections_champion_grid_search_placeholder: 42,
         collections_sub_nav_skins_viewer: "▼",
       }),
-    ).toEqual({ champion: "Champion", chroma: "Chroma", mastery: "Maestría", search: "Search", skins: "Skins" });
-    expect(clientTextFor("en_US", null)).toMatchObject({ mastery: "Mastery", search: "Search", skins: "Skins" });
+    ).toEqual({
+      champion: "Champion",
+      chroma: "Chroma",
+      mastery: "Maestría",
+      search: "Search",
+      skins: "Skins",
+    });
+    expect(clientTextFor("en_US", null)).toMatchObject({
+      mastery: "Mastery",
+      search: "Search",
+      skins: "Skins",
+    });
   });
 });
 
@@ -146,7 +170,13 @@ describe("lane table", () => {
       `JSON.parse('{"MIDDLE":{"103":0,"1":null,"999":1,"ahri":1},"SUPPORT":{"1":{}},"ARAM":{"103":1}}')`,
       ids,
     );
-    expect(table.championIdsByLane).toEqual({ TOP: [], JUNGLE: [], MIDDLE: ["Ahri", "Annie"], BOTTOM: [], SUPPORT: ["Annie"] });
+    expect(table.championIdsByLane).toEqual({
+      TOP: [],
+      JUNGLE: [],
+      MIDDLE: ["Ahri", "Annie"],
+      BOTTOM: [],
+      SUPPORT: ["Annie"],
+    });
     expect(table.lanesByChampionId.get("Annie")).toEqual(["MIDDLE", "SUPPORT"]);
   });
 
@@ -160,9 +190,21 @@ describe("lane table", () => {
 describe("remoteLoadScreenUrl", () => {
   it.each([
     [{ id: "Ahri", key: 103, name: "Ahri" }, 0, "https://dd/cdn/img/champion/loading/Ahri_0.jpg"],
-    [{ id: "Fiddlesticks", key: 9, name: "Fiddlesticks" }, 2, "https://dd/cdn/img/champion/loading/FiddleSticks_2.jpg"],
-    [{ id: "Fiddlesticks", key: 999, name: "Fiddlesticks" }, 1, "https://dd/cdn/img/champion/loading/FiddleSticks_1.jpg"],
-    [{ id: "Fiddlesticks", key: 9, name: "Épouvantail" }, 1, "https://dd/cdn/img/champion/loading/FiddleSticks_1.jpg"],
+    [
+      { id: "Fiddlesticks", key: 9, name: "Fiddlesticks" },
+      2,
+      "https://dd/cdn/img/champion/loading/FiddleSticks_2.jpg",
+    ],
+    [
+      { id: "Fiddlesticks", key: 999, name: "Fiddlesticks" },
+      1,
+      "https://dd/cdn/img/champion/loading/FiddleSticks_1.jpg",
+    ],
+    [
+      { id: "Fiddlesticks", key: 9, name: "Épouvantail" },
+      1,
+      "https://dd/cdn/img/champion/loading/FiddleSticks_1.jpg",
+    ],
   ])("%j number %i", (champion, num, url) => {
     expect(remoteLoadScreenUrl("https://dd", champion, num)).toBe(url);
   });

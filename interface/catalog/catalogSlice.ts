@@ -1,5 +1,11 @@
 import { errorText } from "../shell/host";
-import { allCurrent, always, applyIfCurrent, createLatestAnswer, type IsCurrent } from "../shell/latestAnswer";
+import {
+  allCurrent,
+  always,
+  applyIfCurrent,
+  createLatestAnswer,
+  type IsCurrent,
+} from "../shell/latestAnswer";
 import type { Catalog } from "./catalogTypes";
 import { loadCatalog, type CatalogLoader } from "./loadCatalog";
 

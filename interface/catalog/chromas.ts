@@ -33,7 +33,9 @@ export function chromasOf(skinEntry: unknown): ChromaRecord[] {
  * The chroma names worn by skins of enough different champions to be worth matching on.
  * `skins` pairs each skin's champion key with its chromas; base skins count like any other.
  */
-export function findCommonChromas(skins: Iterable<{ championKey: number; chromas: readonly ChromaRecord[] }>): Set<string> {
+export function findCommonChromas(
+  skins: Iterable<{ championKey: number; chromas: readonly ChromaRecord[] }>,
+): Set<string> {
   const championsByName = new Map<string, Set<number>>();
   for (const { championKey, chromas } of skins) {
     for (const { name } of chromas) {

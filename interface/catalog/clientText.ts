@@ -30,7 +30,9 @@ function cleaned(text: string): string {
 
 function fixedWords(language: string): FixedWords {
   const code = language.trim().replaceAll("-", "_");
-  return (Object.hasOwn(FIXED_WORDS, code) ? FIXED_WORDS[code] : undefined) ?? (FIXED_WORDS.en_US as FixedWords);
+  return (
+    (Object.hasOwn(FIXED_WORDS, code) ? FIXED_WORDS[code] : undefined) ?? (FIXED_WORDS.en_US as FixedWords)
+  );
 }
 
 /** The client words for a language, from the client's collection texts (any JSON; may be empty). */

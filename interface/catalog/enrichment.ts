@@ -57,7 +57,10 @@ export function loreIndexFrom(document: unknown): LoreIndex | null {
  * The champions the selected lore tags stand for, or null when the lore filter narrows
  * nothing (no tag selected, no index, or tags without champions).
  */
-export function loreChampions(index: LoreIndex | null, selectedTagIds: readonly string[]): ReadonlySet<string> | null {
+export function loreChampions(
+  index: LoreIndex | null,
+  selectedTagIds: readonly string[],
+): ReadonlySet<string> | null {
   if (!index || selectedTagIds.length === 0) return null;
   const champions = new Set<string>();
   for (const tagId of selectedTagIds) {

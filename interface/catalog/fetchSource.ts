@@ -64,7 +64,11 @@ async function bodyText(response: Response): Promise<string> {
 }
 
 /** Downloads one file and parses it as JSON. */
-export function fetchJson(fetchImpl: FetchFunction, url: string, options: FetchOptions = {}): Promise<unknown> {
+export function fetchJson(
+  fetchImpl: FetchFunction,
+  url: string,
+  options: FetchOptions = {},
+): Promise<unknown> {
   return withinTimeLimit(url, options, async (signal) => {
     const text = await bodyText(await get(fetchImpl, url, signal));
     try {
@@ -76,6 +80,10 @@ export function fetchJson(fetchImpl: FetchFunction, url: string, options: FetchO
 }
 
 /** Downloads one file as text. */
-export function fetchText(fetchImpl: FetchFunction, url: string, options: FetchOptions = {}): Promise<string> {
+export function fetchText(
+  fetchImpl: FetchFunction,
+  url: string,
+  options: FetchOptions = {},
+): Promise<string> {
   return withinTimeLimit(url, options, async (signal) => bodyText(await get(fetchImpl, url, signal)));
 }

@@ -33,7 +33,10 @@ function emptyLaneTable(): LaneTable {
  * Which champions are played in which lane. A champion listed under a lane counts for it,
  * however rarely it is picked there: the values beside the keys are deliberately not read.
  */
-export function laneTableFrom(statisticsScript: string, championIdByKey: ReadonlyMap<number, string>): LaneTable {
+export function laneTableFrom(
+  statisticsScript: string,
+  championIdByKey: ReadonlyMap<number, string>,
+): LaneTable {
   const table = emptyLaneTable();
   const literal = embeddedStatisticsJson(statisticsScript);
   if (literal === undefined) return table;
@@ -62,4 +65,3 @@ export function laneTableFrom(statisticsScript: string, championIdByKey: Readonl
   for (const lane of LANES) table.championIdsByLane[lane].sort(compareText);
   return table;
 }
-

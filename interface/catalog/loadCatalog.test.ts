@@ -109,13 +109,17 @@ describe("catalog loading from a mirror server", () => {
     const championPath = `/ddragon/cdn/${VERSION}/data/en_US/championFull.json`;
     mirror.rules.push({ path: championPath, status: 500 });
 
-    await expect(load("en_US")).rejects.toThrow(`Could not load ${mirror.ddragonUrl}/cdn/${VERSION}/data/en_US/championFull.json (500).`);
+    await expect(load("en_US")).rejects.toThrow(
+      `Could not load ${mirror.ddragonUrl}/cdn/${VERSION}/data/en_US/championFull.json (500).`,
+    );
     const firstRound = mirror.requests.filter((path) => path === "/ddragon/api/versions.json").length;
 
     mirror.rules.length = 0;
     const catalog = await load("en_US");
     expect(catalog.skins.length).toBeGreaterThan(0);
-    expect(mirror.requests.filter((path) => path === "/ddragon/api/versions.json")).toHaveLength(firstRound + 1);
+    expect(mirror.requests.filter((path) => path === "/ddragon/api/versions.json")).toHaveLength(
+      firstRound + 1,
+    );
     expect(mirror.requests.filter((path) => path === championPath)).toHaveLength(2);
   });
 
@@ -152,7 +156,10 @@ describe("catalog loading from a mirror server", () => {
   });
 
   it("shares one pending load between callers of the same language", async () => {
-    mirror.rules.push({ path: /\/data\/de_DE\/championFull\.json$/, rewrite: (path) => path.replace("de_DE", "en_US") });
+    mirror.rules.push({
+      path: /\/data\/de_DE\/championFull\.json$/,
+      rewrite: (path) => path.replace("de_DE", "en_US"),
+    });
     const load = newLoader();
     const [first, second, third] = await Promise.all([load("de_DE"), load(" de_DE "), load("de_DE")]);
     expect(second).toBe(first);
@@ -168,7 +175,9 @@ describe("catalog loading from a mirror server", () => {
     mirror.rules.push({ path: `/ddragon${championData}`, wait: hold.opened });
     const load = newLoader(undefined, 200);
 
-    await expect(load("fr_FR")).rejects.toThrow(`Could not load ${mirror.ddragonUrl}${championData} (no answer within 0.2 seconds).`);
+    await expect(load("fr_FR")).rejects.toThrow(
+      `Could not load ${mirror.ddragonUrl}${championData} (no answer within 0.2 seconds).`,
+    );
     mirror.rules.length = 0;
     hold.open();
     const catalog = await load("fr_FR");
@@ -188,14 +197,22 @@ describe("catalog loading from a mirror server", () => {
 
   it("groups chromas by their default names where the language's names carry none", async () => {
     // Chinese-style names: the skin's name and a word, no "(…)"; every Ruby chroma shares one word.
-    const skins = JSON.parse(readMirrorTexts(FIXTURE_MIRROR).skins) as Record<string, { name: string; chromas?: Array<{ name: string }> }>;
+    const skins = JSON.parse(readMirrorTexts(FIXTURE_MIRROR).skins) as Record<
+      string,
+      { name: string; chromas?: Array<{ name: string }> }
+    >;
     for (const skin of Object.values(skins)) {
       for (const chroma of skin.chromas ?? []) {
-        chroma.name = chroma.name.includes("(Ruby)") ? `${skin.name} 红宝石` : `${skin.name} ${chroma.name.length}号`;
+        chroma.name = chroma.name.includes("(Ruby)")
+          ? `${skin.name} 红宝石`
+          : `${skin.name} ${chroma.name.length}号`;
       }
     }
     mirror.rules.push({ path: `${GAME_DATA}/zh_cn/v1/skins.json`, status: 200, body: JSON.stringify(skins) });
-    mirror.rules.push({ path: /\/data\/zh_CN\/championFull\.json$/, rewrite: (path) => path.replace("zh_CN", "en_US") });
+    mirror.rules.push({
+      path: /\/data\/zh_CN\/championFull\.json$/,
+      rewrite: (path) => path.replace("zh_CN", "en_US"),
+    });
 
     const catalog = await newLoader()("zh_CN");
     expect(catalog.chromas).toEqual(["红宝石"]);
@@ -204,11 +221,19 @@ describe("catalog loading from a mirror server", () => {
   });
 
   it("asks for the default skins only when the localized names need them", async () => {
-    mirror.rules.push({ path: `${GAME_DATA}/zh_cn/v1/skins.json`, rewrite: () => `${GAME_DATA}/default/v1/skins.json` });
-    mirror.rules.push({ path: /\/data\/zh_CN\/championFull\.json$/, rewrite: (path) => path.replace("zh_CN", "en_US") });
+    mirror.rules.push({
+      path: `${GAME_DATA}/zh_cn/v1/skins.json`,
+      rewrite: () => `${GAME_DATA}/default/v1/skins.json`,
+    });
+    mirror.rules.push({
+      path: /\/data\/zh_CN\/championFull\.json$/,
+      rewrite: (path) => path.replace("zh_CN", "en_US"),
+    });
     const catalog = await newLoader()("zh_CN");
     expect(catalog.chromas).toEqual(["Ruby"]);
-    expect(mirror.requests.filter((path) => path.endsWith("/skins.json"))).toEqual([`${GAME_DATA}/zh_cn/v1/skins.json`]);
+    expect(mirror.requests.filter((path) => path.endsWith("/skins.json"))).toEqual([
+      `${GAME_DATA}/zh_cn/v1/skins.json`,
+    ]);
   });
 
   it("treats an empty language as English", async () => {

@@ -4,7 +4,13 @@ import { buildCatalog } from "./buildCatalog";
 import { needsDefaultChromaNames } from "./chromaGroups";
 import type { Catalog } from "./catalogTypes";
 import { catalogSourceUrls, type CatalogServers, type LocalizedSource } from "./catalogSources";
-import { CatalogFetchError, fetchJson, fetchText, type FetchFunction, type FetchOptions } from "./fetchSource";
+import {
+  CatalogFetchError,
+  fetchJson,
+  fetchText,
+  type FetchFunction,
+  type FetchOptions,
+} from "./fetchSource";
 
 /**
  * Earlier versions kept the whole catalog in browser storage under this key. Catalogs are now
@@ -88,15 +94,16 @@ export function createCatalogLoader(options: CatalogLoaderOptions): CatalogLoade
       throw new CatalogFetchError(`Could not find a game version in ${urls.versions}.`);
     }
 
-    const [championData, skinLines, [skins, defaultSkins], collectionTexts, statisticsText] = await Promise.all([
-      getJson(urls.championData(version)),
-      fetchLocalized(urls.skinLines),
-      fetchSkins(urls.skins),
-      // Only a few client words come from here; their English defaults will do.
-      fetchLocalized(urls.collectionTexts).catch(() => ({})),
-      // Without statistics the builder simply does not restrict lanes.
-      fetchText(fetchImpl, urls.statistics, limits).catch(() => ""),
-    ]);
+    const [championData, skinLines, [skins, defaultSkins], collectionTexts, statisticsText] =
+      await Promise.all([
+        getJson(urls.championData(version)),
+        fetchLocalized(urls.skinLines),
+        fetchSkins(urls.skins),
+        // Only a few client words come from here; their English defaults will do.
+        fetchLocalized(urls.collectionTexts).catch(() => ({})),
+        // Without statistics the builder simply does not restrict lanes.
+        fetchText(fetchImpl, urls.statistics, limits).catch(() => ""),
+      ]);
 
     return buildCatalog(
       { version, language, collectionTexts, championData, skinLines, skins, defaultSkins, statisticsText },

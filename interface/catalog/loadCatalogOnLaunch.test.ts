@@ -17,7 +17,11 @@ describe("loadCatalogOnLaunch", () => {
   it("loads the language at start and again on every language change only", () => {
     const { store, loadCatalogFor } = fakeStore("de_DE");
     const isCurrent = () => true;
-    const stop = loadCatalogOnLaunch({ store: store as unknown as AppStore, root: document.documentElement, isCurrent });
+    const stop = loadCatalogOnLaunch({
+      store: store as unknown as AppStore,
+      root: document.documentElement,
+      isCurrent,
+    });
     expect(loadCatalogFor.mock.calls).toEqual([["de_DE", isCurrent]]);
 
     store.setState({ preferences: { language: "de_DE", colorMode: "light" } });

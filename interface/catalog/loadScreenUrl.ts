@@ -12,7 +12,9 @@ export interface LoadScreenChampion {
 /** The remote load-screen picture of one skin (or tier) of a champion. */
 export function remoteLoadScreenUrl(ddragonUrl: string, champion: LoadScreenChampion, num: number): string {
   const isFiddlesticks =
-    champion.key === FIDDLESTICKS_KEY || champion.id === FIDDLESTICKS_NAME || champion.name === FIDDLESTICKS_NAME;
+    champion.key === FIDDLESTICKS_KEY ||
+    champion.id === FIDDLESTICKS_NAME ||
+    champion.name === FIDDLESTICKS_NAME;
   const fileId = isFiddlesticks ? FIDDLESTICKS_FILE_ID : champion.id;
   return `${ddragonUrl}/cdn/img/champion/loading/${fileId}_${num}.jpg`;
 }

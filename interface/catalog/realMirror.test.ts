@@ -52,26 +52,35 @@ describe.skipIf(!hasMirror(REAL_MIRROR))("catalog from the real game data", () =
     for (const lane of LANES) expect(isSorted(catalog.championIdsByLane[lane], compareText)).toBe(true);
   });
 
-  it.skipIf(readLocalizedSkinsText(REAL_MIRROR, "zh_CN") === undefined)("finds as many common chromas in Chinese as in English, through the default names", () => {
-    const english = buildCatalog(readMirrorSources(REAL_MIRROR), { ddragonUrl: "https://dd.example" });
-    // The mirror has Chinese skins but only English champion data; the chroma names are what counts.
-    const chineseTexts = { ...readMirrorTexts(REAL_MIRROR), skins: readLocalizedSkinsText(REAL_MIRROR, "zh_CN") ?? "" };
-    const chineseSources = parseMirrorTexts(chineseTexts, "zh_CN");
-    const withoutDefaults = buildCatalog(chineseSources, { ddragonUrl: "https://dd.example" });
-    const chinese = buildCatalog(
-      { ...chineseSources, defaultSkins: readMirrorSources(REAL_MIRROR).skins },
-      { ddragonUrl: "https://dd.example" },
-    );
+  it.skipIf(readLocalizedSkinsText(REAL_MIRROR, "zh_CN") === undefined)(
+    "finds as many common chromas in Chinese as in English, through the default names",
+    () => {
+      const english = buildCatalog(readMirrorSources(REAL_MIRROR), { ddragonUrl: "https://dd.example" });
+      // The mirror has Chinese skins but only English champion data; the chroma names are what counts.
+      const chineseTexts = {
+        ...readMirrorTexts(REAL_MIRROR),
+        skins: readLocalizedSkinsText(REAL_MIRROR, "zh_CN") ?? "",
+      };
+      const chineseSources = parseMirrorTexts(chineseTexts, "zh_CN");
+      const withoutDefaults = buildCatalog(chineseSources, { ddragonUrl: "https://dd.example" });
+      const chinese = buildCatalog(
+        { ...chineseSources, defaultSkins: readMirrorSources(REAL_MIRROR).skins },
+        { ddragonUrl: "https://dd.example" },
+      );
 
-    expect(english.chromas.length).toBeGreaterThan(50);
-    expect(withoutDefaults.chromas).toEqual([]);
-    expect(chinese.chromas).toHaveLength(english.chromas.length);
-    // A rank chroma has one Chinese word on every skin; a colour chroma has a word per skin.
-    expect(chinese.chromas).toEqual(expect.arrayContaining(["最强王者", "Ruby"]));
-    const rubyChampions = new Set(chinese.skins.filter((skin) => skin.commonChromas.includes("Ruby")).map((skin) => skin.championKey));
-    expect(rubyChampions.size).toBeGreaterThanOrEqual(5);
-    // Three builds of the full game data: slow on a busy machine, not a time budget.
-  }, 60_000);
+      expect(english.chromas.length).toBeGreaterThan(50);
+      expect(withoutDefaults.chromas).toEqual([]);
+      expect(chinese.chromas).toHaveLength(english.chromas.length);
+      // A rank chroma has one Chinese word on every skin; a colour chroma has a word per skin.
+      expect(chinese.chromas).toEqual(expect.arrayContaining(["最强王者", "Ruby"]));
+      const rubyChampions = new Set(
+        chinese.skins.filter((skin) => skin.commonChromas.includes("Ruby")).map((skin) => skin.championKey),
+      );
+      expect(rubyChampions.size).toBeGreaterThanOrEqual(5);
+      // Three builds of the full game data: slow on a busy machine, not a time budget.
+    },
+    60_000,
+  );
 
   it("loads through the mirror server although two optional files are missing", async () => {
     const mirror = await startMirrorServer({ root: REAL_MIRROR, port: 0 });

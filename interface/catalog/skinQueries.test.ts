@@ -2,7 +2,16 @@
 import { describe, expect, it } from "vitest";
 import { buildCatalog } from "./buildCatalog";
 import { LANES } from "./lanes";
-import { builderLanes, collectionCount, fitsLane, formAt, formIndex, isBaseSkin, obtainable, shownName } from "./skinQueries";
+import {
+  builderLanes,
+  collectionCount,
+  fitsLane,
+  formAt,
+  formIndex,
+  isBaseSkin,
+  obtainable,
+  shownName,
+} from "./skinQueries";
 import { FIXTURE_MIRROR, readMirrorSources } from "./testing/mirrorFiles.mjs";
 
 const sources = readMirrorSources(FIXTURE_MIRROR);
@@ -59,7 +68,8 @@ describe("lanes", () => {
   });
 
   it("offers every champion every lane without any lane data", () => {
-    for (const champion of withoutLanes.champions) expect(builderLanes(withoutLanes, champion)).toEqual(LANES);
+    for (const champion of withoutLanes.champions)
+      expect(builderLanes(withoutLanes, champion)).toEqual(LANES);
     for (const lane of LANES) {
       expect(withoutLanes.skins.every((s) => fitsLane(withoutLanes, s, lane))).toBe(true);
     }

@@ -24,7 +24,10 @@ export function formAt(skin: Pick<SkinRecord, "forms">, requested?: number | nul
 }
 
 /** The name shown for a skin in the chosen form. */
-export function shownName(skin: Pick<SkinRecord, "forms" | "displayName">, requested?: number | null): string {
+export function shownName(
+  skin: Pick<SkinRecord, "forms" | "displayName">,
+  requested?: number | null,
+): string {
   return formAt(skin, requested)?.name ?? skin.displayName;
 }
 
@@ -59,7 +62,10 @@ export function fitsLane(
  * How many of the catalog's non-base skins a player owns. `ownedSkinIds` null stands for the
  * player who owns everything.
  */
-export function collectionCount(catalog: Pick<Catalog, "skins">, ownedSkinIds: ReadonlySet<number> | null): number {
+export function collectionCount(
+  catalog: Pick<Catalog, "skins">,
+  ownedSkinIds: ReadonlySet<number> | null,
+): number {
   let count = 0;
   for (const skin of catalog.skins) {
     if (!isBaseSkin(skin) && (ownedSkinIds === null || ownedSkinIds.has(skin.id))) count += 1;

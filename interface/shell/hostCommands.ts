@@ -10,7 +10,8 @@ import { notRunningStatus } from "./hostRecords";
  */
 
 export const BROWSER_CLIENT_MESSAGE = "The League client can only be reached from the Dravolin desktop app.";
-export const BROWSER_INSTALL_MESSAGE = "The League install folder can only be found from the Dravolin desktop app.";
+export const BROWSER_INSTALL_MESSAGE =
+  "The League install folder can only be found from the Dravolin desktop app.";
 
 /** `lcu_status`: whether the League client runs and who is signed in. */
 export function requestClientStatus(): Promise<LcuStatus> {
@@ -21,7 +22,12 @@ export function requestClientStatus(): Promise<LcuStatus> {
 /** `league_install_status`: the remembered or detected League install folder. */
 export function requestInstallStatus(): Promise<InstallLocationStatus> {
   if (!hasHost()) {
-    return Promise.resolve({ found: false, install_dir: null, source: "browser", message: BROWSER_INSTALL_MESSAGE });
+    return Promise.resolve({
+      found: false,
+      install_dir: null,
+      source: "browser",
+      message: BROWSER_INSTALL_MESSAGE,
+    });
   }
   return invoke("league_install_status");
 }
@@ -30,7 +36,9 @@ export function requestInstallStatus(): Promise<InstallLocationStatus> {
  * `resolve_local_load_screen`: a skin's load-screen picture from the local game files, as a
  * data URL or a file path; null when there is none, and always null outside the desktop app.
  */
-export function requestLocalLoadScreen(args: HostCommandArgs<"resolve_local_load_screen">): Promise<string | null> {
+export function requestLocalLoadScreen(
+  args: HostCommandArgs<"resolve_local_load_screen">,
+): Promise<string | null> {
   if (!hasHost()) return Promise.resolve(null);
   return invoke("resolve_local_load_screen", args);
 }

@@ -48,14 +48,7 @@ export interface CollectionSnapshot {
  * desktop host, "error" when the host request failed.
  */
 export type InstallSource =
-  | "saved"
-  | "scan"
-  | "manual"
-  | "missing"
-  | "cancelled"
-  | "client"
-  | "browser"
-  | "error";
+  "saved" | "scan" | "manual" | "missing" | "cancelled" | "client" | "browser" | "error";
 
 /** Answer of the three install-location commands. */
 export interface InstallLocationStatus {

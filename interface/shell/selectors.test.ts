@@ -1,6 +1,12 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import type { LcuStatus } from "./hostRecords";
-import { selectActiveSummoner, selectClientIdentity, selectClientName, selectDictionary, selectEffectiveSummoner } from "./selectors";
+import {
+  selectActiveSummoner,
+  selectClientIdentity,
+  selectClientName,
+  selectDictionary,
+  selectEffectiveSummoner,
+} from "./selectors";
 import { collectionOf, runningStatus, storeFromStorage, summonerOf } from "./testing/fixtures";
 
 beforeEach(() => localStorage.clear());
@@ -25,7 +31,11 @@ describe("client selectors", () => {
 describe("effective summoner", () => {
   it("is the signed-in summoner first", () => {
     const summoner = summonerOf("x");
-    const state = { ...storeFromStorage().getState(), clientStatus: runningStatus(summoner), localCollection: collectionOf("y") };
+    const state = {
+      ...storeFromStorage().getState(),
+      clientStatus: runningStatus(summoner),
+      localCollection: collectionOf("y"),
+    };
     expect(selectEffectiveSummoner(state)).toBe(summoner);
     expect(selectActiveSummoner(state)).toBe(summoner);
   });
@@ -52,5 +62,7 @@ describe("effective summoner", () => {
 
 it("the dictionary follows the language, English for an unknown one", () => {
   const state = storeFromStorage().getState();
-  expect(selectDictionary({ ...state, preferences: { ...state.preferences, language: "xx" } }).tabs.builder).toBe("Build");
+  expect(
+    selectDictionary({ ...state, preferences: { ...state.preferences, language: "xx" } }).tabs.builder,
+  ).toBe("Build");
 });

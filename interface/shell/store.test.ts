@@ -8,7 +8,9 @@ const A = "aaaaaaaa-0000-0000-0000-000000000001";
 const B = "bbbbbbbb-0000-0000-0000-000000000002";
 
 const slotsWith = (skinId: number): SlotRecord[] =>
-  emptySlots().map((slot, position) => (position === 1 ? { ...slot, sourceId: "self", selectedSkinId: skinId } : slot));
+  emptySlots().map((slot, position) =>
+    position === 1 ? { ...slot, sourceId: "self", selectedSkinId: skinId } : slot,
+  );
 
 beforeEach(() => localStorage.clear());
 afterEach(() => {
@@ -25,14 +27,27 @@ describe("account state in the store", () => {
     expect(app.getState().localCollection).toEqual(recordA.collection);
 
     app.getState().switchAccount(B);
-    expect(app.getState()).toMatchObject({ accountIdentity: B, localCollection: null, slots: emptySlots(), savedLoadouts: [] });
+    expect(app.getState()).toMatchObject({
+      accountIdentity: B,
+      localCollection: null,
+      slots: emptySlots(),
+      savedLoadouts: [],
+    });
     app.setState({ slots: slotsWith(222001), savedLoadouts: [{ id: "b1" }] });
 
     app.getState().switchAccount(A);
     const state = app.getState();
-    expect({ collection: state.localCollection, slots: state.slots, savedLoadouts: state.savedLoadouts }).toEqual(recordA);
+    expect({
+      collection: state.localCollection,
+      slots: state.slots,
+      savedLoadouts: state.savedLoadouts,
+    }).toEqual(recordA);
     expect(stored(accountStateKey(A))).toEqual(recordA);
-    expect(stored(accountStateKey(B))).toEqual({ collection: null, slots: slotsWith(222001), savedLoadouts: [{ id: "b1" }] });
+    expect(stored(accountStateKey(B))).toEqual({
+      collection: null,
+      slots: slotsWith(222001),
+      savedLoadouts: [{ id: "b1" }],
+    });
   });
 
   it("a switch closes the skin picker that belonged to the old slots", () => {
@@ -63,7 +78,9 @@ describe("account state in the store", () => {
     // Later edits while signed out are not written anywhere.
     app.setState({ slots: slotsWith(999001) });
     expect(stored(accountStateKey(A))).toEqual(recordA);
-    expect(Object.keys(localStorage).filter((key) => key.startsWith("dravolin:riot-account-state"))).toEqual([accountStateKey(A)]);
+    expect(Object.keys(localStorage).filter((key) => key.startsWith("dravolin:riot-account-state"))).toEqual([
+      accountStateKey(A),
+    ]);
   });
 
   it("keeps a change in memory when storage refuses to write it", () => {

@@ -4,7 +4,13 @@
 //   cd interface
 //   node --expose-gc node_modules/vite-node/vite-node.mjs catalog/bench/buildCatalog.bench.mjs [mirror-folder]
 import { buildCatalog } from "../buildCatalog.ts";
-import { hasMirror, parseMirrorTexts, readMirrorTexts, REAL_MIRROR, FIXTURE_MIRROR } from "../testing/mirrorFiles.mjs";
+import {
+  hasMirror,
+  parseMirrorTexts,
+  readMirrorTexts,
+  REAL_MIRROR,
+  FIXTURE_MIRROR,
+} from "../testing/mirrorFiles.mjs";
 
 const RUNS = 20;
 const WARM_UP = 3;
@@ -53,8 +59,12 @@ if (collect()) {
 }
 const catalog = kept[0] ?? buildCatalog(parsed, options);
 
-const bytes = Object.values(texts).reduce((sum, text) => sum + (typeof text === "string" ? text.length : 0), 0);
-const ms = (figure) => `median ${figure.median.toFixed(1)} ms (min ${figure.min.toFixed(1)}, max ${figure.max.toFixed(1)})`;
+const bytes = Object.values(texts).reduce(
+  (sum, text) => sum + (typeof text === "string" ? text.length : 0),
+  0,
+);
+const ms = (figure) =>
+  `median ${figure.median.toFixed(1)} ms (min ${figure.min.toFixed(1)}, max ${figure.max.toFixed(1)})`;
 console.log(`Mirror: ${root}`);
 console.log(
   `Catalog: ${catalog.champions.length} champions, ${catalog.skins.length} skins, ${catalog.themes.length} themes, ` +

@@ -45,7 +45,9 @@ function required(text, what, root) {
 /** The raw texts of one language's files, chosen the way the loader chooses them. */
 export function readMirrorTexts(root, language = "en_US") {
   const folder = language.toLowerCase();
-  const version = JSON.parse(required(readOptional(root, "ddragon/api/versions.json"), "versions.json", root))[0];
+  const version = JSON.parse(
+    required(readOptional(root, "ddragon/api/versions.json"), "versions.json", root),
+  )[0];
   return {
     version,
     championData: required(

@@ -34,11 +34,14 @@ describe("dictionaryFor", () => {
     ["ja_JP", "ビルド", "フレンド", "保存済み", "データ", "概要", "設定", "Dravolinのみ"],
     ["ko_KR", "빌드", "친구", "저장됨", "데이터", "정보", "설정", "Dravolin만"],
     ["zh_CN", "构筑", "好友", "已保存", "数据", "关于", "设置", "仅 Dravolin"],
-  ])("%s labels the tabs and the Dravolin-only filter", (language, builder, access, saved, data, about, settings, only) => {
-    const dictionary = dictionaryFor(language);
-    expect(dictionary.tabs).toEqual({ builder, access, saved, data, about, settings });
-    expect(label(dictionary, "filters", "dravolinisticOnly")).toBe(only);
-  });
+  ])(
+    "%s labels the tabs and the Dravolin-only filter",
+    (language, builder, access, saved, data, about, settings, only) => {
+      const dictionary = dictionaryFor(language);
+      expect(dictionary.tabs).toEqual({ builder, access, saved, data, about, settings });
+      expect(label(dictionary, "filters", "dravolinisticOnly")).toBe(only);
+    },
+  );
 
   it("keeps the English-only labels in English and the rest in the language", () => {
     const japanese = dictionaryFor("ja_JP");
@@ -66,7 +69,9 @@ describe("translations", () => {
     for (const language of TRANSLATED) {
       for (const section of SECTIONS) {
         const translated = texts(TRANSLATIONS[language][section]);
-        const expectedKeys = Object.keys(ENGLISH[section]).filter((key) => !englishOnly(section).includes(key));
+        const expectedKeys = Object.keys(ENGLISH[section]).filter(
+          (key) => !englishOnly(section).includes(key),
+        );
         expect(Object.keys(translated).sort(), `${language} ${section}`).toEqual(expectedKeys.sort());
         for (const key of expectedKeys) {
           const text = translated[key];
@@ -82,8 +87,10 @@ describe("translations", () => {
       for (const key of Object.keys(english)) {
         if (!String(english[key]).includes("Dravolin") || englishOnly(section).includes(key)) continue;
         for (const language of TRANSLATED) {
-          expect(String(texts(dictionaryFor(language)[section])[key]), `${language} ${section}.${key}`)
-            .toContain("Dravolin");
+          expect(
+            String(texts(dictionaryFor(language)[section])[key]),
+            `${language} ${section}.${key}`,
+          ).toContain("Dravolin");
         }
       }
     }

@@ -65,7 +65,11 @@ export function dictionaryFor(language: string): Dictionary {
  * One label from a dictionary (or any part of one). A label the dictionary lacks, or holds as
  * empty text, reads in English.
  */
-export function label<S extends Section>(dictionary: PartialDictionary, section: S, key: LabelKey<S>): string {
+export function label<S extends Section>(
+  dictionary: PartialDictionary,
+  section: S,
+  key: LabelKey<S>,
+): string {
   const sections: { readonly [T in Section]?: Readonly<Record<string, string | undefined>> } = dictionary;
   const labels = sections[section];
   const english: Readonly<Record<string, string>> = ENGLISH[section];

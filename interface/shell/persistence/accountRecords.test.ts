@@ -28,7 +28,16 @@ describe("account identity", () => {
   });
 
   it("reads the client's summoner the same way", () => {
-    expect(summonerIdentity({ summoner_id: 9, puuid: PUUID_A, display_name: "x", game_name: null, tag_line: null, profile_icon_id: null })).toBe(A);
+    expect(
+      summonerIdentity({
+        summoner_id: 9,
+        puuid: PUUID_A,
+        display_name: "x",
+        game_name: null,
+        tag_line: null,
+        profile_icon_id: null,
+      }),
+    ).toBe(A);
   });
 
   it("percent-encodes the identity in the record key", () => {
@@ -39,7 +48,10 @@ describe("account identity", () => {
 
 describe("start-up account", () => {
   it("starts empty with nothing stored", () => {
-    expect(loadStartupAccount(codec)).toEqual({ identity: "", state: { collection: null, slots: emptySlots(), savedLoadouts: [] } });
+    expect(loadStartupAccount(codec)).toEqual({
+      identity: "",
+      state: { collection: null, slots: emptySlots(), savedLoadouts: [] },
+    });
   });
 
   it("uses the legacy keys when their account has no record of its own", () => {
@@ -56,7 +68,11 @@ describe("start-up account", () => {
     store("dravolin:local-collection:v1", collectionOf(PUUID_A));
     store("dravolin:loadout:v1", emptySlots());
     store("dravolin:saved-loadouts:v1", [{ id: "old" }]);
-    const newer = { collection: collectionOf(PUUID_A, { ownedSkinIds: [1, 2, 3] }), slots: pickedSlots, savedLoadouts: [{ id: "new" }] };
+    const newer = {
+      collection: collectionOf(PUUID_A, { ownedSkinIds: [1, 2, 3] }),
+      slots: pickedSlots,
+      savedLoadouts: [{ id: "new" }],
+    };
     store(accountStateKey(A), newer);
     expect(loadStartupAccount(codec)).toEqual({ identity: A, state: newer });
   });
@@ -74,12 +90,23 @@ describe("account switch", () => {
     store("dravolin:local-collection:v1", collectionOf(PUUID_A));
     store("dravolin:loadout:v1", pickedSlots);
     expect(loadAccountForSwitch(A, codec).state.slots).toEqual(pickedSlots);
-    expect(loadAccountForSwitch(B, codec)).toEqual({ identity: B, state: { collection: null, slots: emptySlots(), savedLoadouts: [] } });
+    expect(loadAccountForSwitch(B, codec)).toEqual({
+      identity: B,
+      state: { collection: null, slots: emptySlots(), savedLoadouts: [] },
+    });
   });
 
   it("reads the new account's record, normalised", () => {
-    store(accountStateKey(B), { collection: collectionOf(B), slots: [{}, {}, {}, {}], savedLoadouts: [{ id: "b" }] });
-    expect(loadAccountForSwitch(B, codec).state).toEqual({ collection: collectionOf(B), slots: emptySlots(), savedLoadouts: [{ id: "b" }] });
+    store(accountStateKey(B), {
+      collection: collectionOf(B),
+      slots: [{}, {}, {}, {}],
+      savedLoadouts: [{ id: "b" }],
+    });
+    expect(loadAccountForSwitch(B, codec).state).toEqual({
+      collection: collectionOf(B),
+      slots: emptySlots(),
+      savedLoadouts: [{ id: "b" }],
+    });
   });
 });
 

@@ -11,7 +11,11 @@ describe("normaliseAccountState", () => {
     ["an array", [1, 2, 3]],
     ["an empty object", {}],
   ])("gives the empty state for %s", (_name, stored) => {
-    expect(normaliseAccountState(stored, codec)).toEqual({ collection: null, slots: emptySlots(), savedLoadouts: [] });
+    expect(normaliseAccountState(stored, codec)).toEqual({
+      collection: null,
+      slots: emptySlots(),
+      savedLoadouts: [],
+    });
   });
 
   it.each([
@@ -37,7 +41,13 @@ describe("normaliseAccountState", () => {
       { masteryOverride: "5plus", masteryOverrideMode: "plus", extra: "kept" },
     ];
     const slots = normaliseAccountState({ slots: stored }, codec).slots;
-    expect(slots[0]).toEqual({ ...emptySlot(0), id: "slot-3", sourceId: "self", selectedSkinId: 103001, lockSkin: true });
+    expect(slots[0]).toEqual({
+      ...emptySlot(0),
+      id: "slot-3",
+      sourceId: "self",
+      selectedSkinId: 103001,
+      lockSkin: true,
+    });
     expect(slots[1]).toEqual({ ...emptySlot(1), requireFit: true });
     expect(slots[2]).toEqual({
       ...emptySlot(2),
@@ -47,7 +57,12 @@ describe("normaliseAccountState", () => {
       lockLane: true,
     });
     expect(slots[3]).toEqual(emptySlot(3));
-    expect(slots[4]).toEqual({ ...emptySlot(4), masteryOverride: "5plus", masteryOverrideMode: "plus", extra: "kept" });
+    expect(slots[4]).toEqual({
+      ...emptySlot(4),
+      masteryOverride: "5plus",
+      masteryOverrideMode: "plus",
+      extra: "kept",
+    });
     expect(slots.every((slot) => slot.lockChampion === false)).toBe(true);
   });
 

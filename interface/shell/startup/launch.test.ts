@@ -56,7 +56,9 @@ describe("preferences at start-up", () => {
       "dravolin:app-language:v1": "en_US",
       "dravolin:auto-sync-on-client-discovery:v1": false,
     });
-    expect(Object.keys(localStorage).some((key) => key.startsWith("dravolin:riot-account-state"))).toBe(false);
+    expect(Object.keys(localStorage).some((key) => key.startsWith("dravolin:riot-account-state"))).toBe(
+      false,
+    );
   });
 
   it("a broken value is removed, its default used and written back", () => {
@@ -94,11 +96,11 @@ describe("preferences at start-up", () => {
     store("dravolin:app-language:v1", "ja_JP");
     store("dravolin:lane-fit:v1", false);
     launch();
-    expect([stored("dravolin:accent-theme:v1"), stored("dravolin:app-language:v1"), stored("dravolin:lane-fit:v1")]).toEqual([
-      "sapphire",
-      "ja_JP",
-      false,
-    ]);
+    expect([
+      stored("dravolin:accent-theme:v1"),
+      stored("dravolin:app-language:v1"),
+      stored("dravolin:lane-fit:v1"),
+    ]).toEqual(["sapphire", "ja_JP", false]);
   });
 });
 
@@ -135,7 +137,9 @@ describe("catalog loads of a launch", () => {
     store("dravolin:app-language:v1", "fr_FR");
     const app = storeFromStorage();
     const loads: Array<[string, () => boolean]> = [];
-    app.setState({ loadCatalogFor: (language, isCurrent = () => true) => void loads.push([language, isCurrent]) });
+    app.setState({
+      loadCatalogFor: (language, isCurrent = () => true) => void loads.push([language, isCurrent]),
+    });
     stop = launchShell(app);
     app.getState().setPreference("language", "de_DE");
     app.getState().retryCatalog();
@@ -151,11 +155,18 @@ describe("catalog loads of a launch", () => {
 });
 
 describe("host requests", () => {
-  const offline = { is_running: false, port: null, install_dir: null, summoner: null, message: "League client lockfile was not found." };
+  const offline = {
+    is_running: false,
+    port: null,
+    install_dir: null,
+    summoner: null,
+    message: "League client lockfile was not found.",
+  };
 
   it("asks for the install status once and the client status at once and every 5000 ms", async () => {
     const invoke = fakeHost({
-      league_install_status: () => Promise.resolve({ found: false, install_dir: null, source: "missing", message: "nope" }),
+      league_install_status: () =>
+        Promise.resolve({ found: false, install_dir: null, source: "missing", message: "nope" }),
       lcu_status: () => Promise.resolve(offline),
     });
     const app = launch();
@@ -179,8 +190,19 @@ describe("host requests", () => {
     });
     const app = launch();
     await vi.advanceTimersByTimeAsync(0);
-    expect(app.getState().clientStatus).toEqual({ is_running: false, port: null, install_dir: null, summoner: null, message: "Bridge closed." });
-    expect(app.getState().installStatus).toEqual({ found: false, install_dir: null, source: "error", message: "Install check blew up." });
+    expect(app.getState().clientStatus).toEqual({
+      is_running: false,
+      port: null,
+      install_dir: null,
+      summoner: null,
+      message: "Bridge closed.",
+    });
+    expect(app.getState().installStatus).toEqual({
+      found: false,
+      install_dir: null,
+      source: "error",
+      message: "Install check blew up.",
+    });
   });
 
   it("the running client's folder becomes the install folder", async () => {
@@ -217,7 +239,18 @@ describe("host requests", () => {
   it("without the desktop host sends nothing and reads as no client and no install", async () => {
     const app = launch();
     await vi.advanceTimersByTimeAsync(CLIENT_POLL_MS);
-    expect(app.getState().clientStatus).toEqual({ is_running: false, port: null, install_dir: null, summoner: null, message: BROWSER_CLIENT_MESSAGE });
-    expect(app.getState().installStatus).toEqual({ found: false, install_dir: null, source: "browser", message: BROWSER_INSTALL_MESSAGE });
+    expect(app.getState().clientStatus).toEqual({
+      is_running: false,
+      port: null,
+      install_dir: null,
+      summoner: null,
+      message: BROWSER_CLIENT_MESSAGE,
+    });
+    expect(app.getState().installStatus).toEqual({
+      found: false,
+      install_dir: null,
+      source: "browser",
+      message: BROWSER_INSTALL_MESSAGE,
+    });
   });
 });

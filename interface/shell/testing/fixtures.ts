@@ -30,8 +30,17 @@ export function summonerOf(puuid: string | null, fields: Partial<SummonerIdentit
   };
 }
 
-export function runningStatus(summoner: SummonerIdentity | null, installDir = "C:\\Riot Games\\League of Legends"): LcuStatus {
-  return { is_running: true, port: 50123, install_dir: installDir, summoner, message: "League client lockfile found." };
+export function runningStatus(
+  summoner: SummonerIdentity | null,
+  installDir = "C:\\Riot Games\\League of Legends",
+): LcuStatus {
+  return {
+    is_running: true,
+    port: 50123,
+    install_dir: installDir,
+    summoner,
+    message: "League client lockfile found.",
+  };
 }
 
 /** Stores a value as the interface would (JSON text). */

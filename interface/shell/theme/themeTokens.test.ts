@@ -3,12 +3,44 @@ import { themeSheet } from "../testing/themeSheet";
 import { ACCENT_THEMES } from "./accentThemes";
 
 const TOKENS = [
-  "--app-bg", "--app-glow-a", "--app-glow-b", "--surface", "--surface-raised", "--surface-solid", "--surface-strong",
-  "--input-bg", "--modal-bg", "--text", "--text-strong", "--text-muted", "--text-soft", "--label", "--accent",
-  "--accent-strong", "--accent-soft", "--accent-border", "--accent-border-strong", "--accent-contrast", "--bone",
-  "--bone-strong", "--border", "--border-strong", "--control-bg", "--control-bg-hover", "--success", "--success-text",
-  "--success-bg", "--success-border", "--warning", "--warning-text", "--warning-bg", "--danger", "--danger-bg",
-  "--danger-text", "--shadow", "--icon-filter",
+  "--app-bg",
+  "--app-glow-a",
+  "--app-glow-b",
+  "--surface",
+  "--surface-raised",
+  "--surface-solid",
+  "--surface-strong",
+  "--input-bg",
+  "--modal-bg",
+  "--text",
+  "--text-strong",
+  "--text-muted",
+  "--text-soft",
+  "--label",
+  "--accent",
+  "--accent-strong",
+  "--accent-soft",
+  "--accent-border",
+  "--accent-border-strong",
+  "--accent-contrast",
+  "--bone",
+  "--bone-strong",
+  "--border",
+  "--border-strong",
+  "--control-bg",
+  "--control-bg-hover",
+  "--success",
+  "--success-text",
+  "--success-bg",
+  "--success-border",
+  "--warning",
+  "--warning-text",
+  "--warning-bg",
+  "--danger",
+  "--danger-bg",
+  "--danger-text",
+  "--shadow",
+  "--icon-filter",
 ];
 
 /** Background / accent / strong accent of each theme, dark then light. */
@@ -27,8 +59,11 @@ const MAIN_VALUES: Record<string, [string, string, string, string, string, strin
 };
 
 const sheet = themeSheet();
-const main = (block: Map<string, string> | undefined) =>
-  [block?.get("--app-bg"), block?.get("--accent"), block?.get("--accent-strong")];
+const main = (block: Map<string, string> | undefined) => [
+  block?.get("--app-bg"),
+  block?.get("--accent"),
+  block?.get("--accent-strong"),
+];
 
 describe("colour tokens", () => {
   it.each([":root", ':root[data-theme="light"]'])("%s sets every token", (selector) => {
@@ -46,7 +81,9 @@ describe("colour tokens", () => {
     const [darkBg, darkAccent, darkStrong, lightBg, lightAccent, lightStrong] = MAIN_VALUES[theme] ?? [];
     const dark = theme === "default" ? ":root" : `:root[data-accent-theme="${theme}"]`;
     const light =
-      theme === "default" ? ':root[data-theme="light"]' : `:root[data-theme="light"][data-accent-theme="${theme}"]`;
+      theme === "default"
+        ? ':root[data-theme="light"]'
+        : `:root[data-theme="light"][data-accent-theme="${theme}"]`;
     expect(main(sheet.get(dark))).toEqual([darkBg, darkAccent, darkStrong]);
     expect(main(sheet.get(light))).toEqual([lightBg, lightAccent, lightStrong]);
   });
@@ -55,7 +92,10 @@ describe("colour tokens", () => {
     for (const { value } of ACCENT_THEMES.filter((theme) => theme.value !== "default")) {
       const dark = [...(sheet.get(`:root[data-accent-theme="${value}"]`)?.keys() ?? [])];
       const light = sheet.get(`:root[data-theme="light"][data-accent-theme="${value}"]`);
-      expect(dark.filter((token) => !light?.has(token)), value).toEqual([]);
+      expect(
+        dark.filter((token) => !light?.has(token)),
+        value,
+      ).toEqual([]);
     }
   });
 });

@@ -27,24 +27,41 @@ afterEach(() => {
 });
 
 describe("League status pill", () => {
-  const offline: LcuStatus = { is_running: false, port: null, install_dir: null, summoner: null, message: "x" };
+  const offline: LcuStatus = {
+    is_running: false,
+    port: null,
+    install_dir: null,
+    summoner: null,
+    message: "x",
+  };
   it.each<[string, LcuStatus | null, string | null, string, string[]]>([
     ["no answer yet", null, null, "Checking", ["status-pill--muted"]],
     ["client closed", offline, null, "Offline", ["status-pill--muted"]],
     ["client without summoner", runningStatus(null), null, "Signed out", ["status-pill--muted"]],
     ["signed in, same account as the collection", runningStatus(summonerOf(A)), A, "Ahri Main#EUW", []],
     ["signed in, no collection", runningStatus(summonerOf(A)), null, "Ahri Main#EUW", []],
-    ["signed in to another account", runningStatus(summonerOf(B, { display_name: "Lux#NA1" })), A, "Lux#NA1", ["status-pill--warning"]],
+    [
+      "signed in to another account",
+      runningStatus(summonerOf(B, { display_name: "Lux#NA1" })),
+      A,
+      "Lux#NA1",
+      ["status-pill--warning"],
+    ],
   ])("%s", (_name, status, collectionPuuid, value, styles) => {
     const app = storeFromStorage();
-    app.setState({ clientStatus: status, localCollection: collectionPuuid ? collectionOf(collectionPuuid) : null });
+    app.setState({
+      clientStatus: status,
+      localCollection: collectionPuuid ? collectionOf(collectionPuuid) : null,
+    });
     renderShell(app);
     const pill = screen.getByTestId("league-status");
     expect(pill.textContent).toBe(`League: ${value}`);
     // The name may be cut to fit the header; the tooltip always holds all of it.
     expect(pill.title).toBe(`League: ${value}`);
     expect(within(pill).getByText(value).tagName).toBe("STRONG");
-    const shown = ["status-pill--muted", "status-pill--warning"].filter((style) => pill.classList.contains(style));
+    const shown = ["status-pill--muted", "status-pill--warning"].filter((style) =>
+      pill.classList.contains(style),
+    );
     expect(shown).toEqual(styles);
   });
 });
@@ -53,7 +70,14 @@ describe("tabs", () => {
   it("shows the six tabs in order and switches the view", () => {
     const app = renderShell();
     const tabs = within(screen.getByRole("navigation")).getAllByRole("button");
-    expect(tabs.map((tab) => tab.textContent)).toEqual(["Build", "Friends", "Saved", "Data", "About", "Settings"]);
+    expect(tabs.map((tab) => tab.textContent)).toEqual([
+      "Build",
+      "Friends",
+      "Saved",
+      "Data",
+      "About",
+      "Settings",
+    ]);
     expect(tabs[0]?.getAttribute("aria-current")).toBe("page");
 
     fireEvent.click(screen.getByRole("button", { name: "Data" }));
@@ -82,7 +106,9 @@ describe("colour-mode toggle", () => {
     expect(toggle.getAttribute("title")).toBe(tooltip);
     fireEvent.click(toggle);
     expect(app.getState().preferences.colorMode).toBe(next);
-    expect(screen.getByRole("button", { name: next === "light" ? "Switch to dark mode" : "Switch to light mode" })).toBeTruthy();
+    expect(
+      screen.getByRole("button", { name: next === "light" ? "Switch to dark mode" : "Switch to light mode" }),
+    ).toBeTruthy();
   });
 });
 
@@ -119,7 +145,10 @@ describe("page", () => {
     renderShell(app);
     const banner = screen.getByRole("alert");
     expect(within(banner).getByText("Could not load champion data (HTTP 503).")).toBeTruthy();
-    expect(banner.compareDocumentPosition(screen.getByRole("heading", { level: 1 })) & Node.DOCUMENT_POSITION_FOLLOWING).toBeTruthy();
+    expect(
+      banner.compareDocumentPosition(screen.getByRole("heading", { level: 1 })) &
+        Node.DOCUMENT_POSITION_FOLLOWING,
+    ).toBeTruthy();
     fireEvent.click(within(banner).getByRole("button", { name: "Retry" }));
     expect(app.getState().catalogRetries).toBe(1);
   });

@@ -4,7 +4,11 @@ import { useAppStore } from "../storeContext";
 
 export function LeagueStatusPill() {
   const pill = useAppStore(useShallow(leaguePill));
-  const className = ["status-pill", pill.muted && "status-pill--muted", pill.warning && "status-pill--warning"]
+  const className = [
+    "status-pill",
+    pill.muted && "status-pill--muted",
+    pill.warning && "status-pill--warning",
+  ]
     .filter(Boolean)
     .join(" ");
   // A long Riot ID is cut to fit the header; the tooltip always holds the whole of it.

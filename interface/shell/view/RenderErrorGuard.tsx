@@ -29,7 +29,11 @@ export class RenderErrorGuard extends Component<{ children: ReactNode }, GuardSt
           <p className="eyebrow">Render error</p>
           <h1>Dravolin hit a UI error</h1>
           <p className="render-error-message">{errorText(failure.error)}</p>
-          <button type="button" className="button button--primary" onClick={() => this.setState({ failure: null })}>
+          <button
+            type="button"
+            className="button button--primary"
+            onClick={() => this.setState({ failure: null })}
+          >
             Try again
           </button>
         </div>

@@ -63,7 +63,8 @@ export const es_ES: Translation = {
   },
   access: {
     addFriend: "Añadir amigo",
-    addFriendDescription: "Usa un código de amigo para jugadores que no estén en tu lista de amigos de League.",
+    addFriendDescription:
+      "Usa un código de amigo para jugadores que no estén en tu lista de amigos de League.",
     blockedAccounts: "Cuentas bloqueadas",
     friendCode: "Tu código de amigo",
     friends: "Amigos",

@@ -70,7 +70,8 @@ export const fr_FR: Translation = {
     friends: "Amis",
     incomingRequests: "Demandes reçues",
     leagueFriends: "Amis League sur Dravolin",
-    leagueFriendsDescription: "Vos amis League dont la collection Dravolin est synchronisée apparaissent ici.",
+    leagueFriendsDescription:
+      "Vos amis League dont la collection Dravolin est synchronisée apparaissent ici.",
     noBlockedAccounts: "Aucun compte bloqué",
     noFriends: "Pas encore d'amis Dravolin",
     noFriendsDescription: "Acceptez une demande ou envoyez-en une avec un code ami.",

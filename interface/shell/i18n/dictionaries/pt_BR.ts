@@ -63,7 +63,8 @@ export const pt_BR: Translation = {
   },
   access: {
     addFriend: "Adicionar amigo",
-    addFriendDescription: "Use um código de amigo para jogadores que não estão na sua lista de amigos do League.",
+    addFriendDescription:
+      "Use um código de amigo para jogadores que não estão na sua lista de amigos do League.",
     blockedAccounts: "Contas bloqueadas",
     friendCode: "Seu código de amigo",
     friends: "Amigos",
