@@ -1,24 +1,8 @@
 import { LANES } from "../../catalog/lanes";
 import { firstOwnedChroma } from "./ownership";
-import { ANY_FRIEND_ID } from "./players";
 import type { SlotRecord } from "./slotRecord";
+import { clearedSelection } from "./slotOperations";
 import type { Placement } from "./randomTypes";
-
-/** A slot's pick and its per-pick locks dropped; its player and champion lock stay. */
-export function clearedSelection(slot: SlotRecord): SlotRecord {
-  return {
-    ...slot,
-    selectedSkinId: null,
-    selectedSkinFormIndex: null,
-    selectedChromaName: null,
-    selectedNeedsAcquire: false,
-    selectedNeedLabel: null,
-    lockSkin: false,
-    lockLane: false,
-    requireFit: false,
-    resolvedSourceId: slot.sourceId === ANY_FRIEND_ID ? null : slot.resolvedSourceId,
-  };
-}
 
 /** The slot as Random leaves it for one placement; its locks stay as they were. */
 function placedSlot(placement: Placement, chosenChromas: readonly string[]): SlotRecord {
