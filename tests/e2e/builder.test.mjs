@@ -86,6 +86,15 @@ describe("the comp builder in the real app", () => {
       // "all champions" in slot 1's player field assigns All Skins.
       await type(app, await byCss(app, '[aria-label="Player source for slot 1"]'), "all champions");
       await until(async () => (await inputValue(app, '[aria-label="Player source for slot 1"]')) === "All Skins", "All Skins assigned");
+      // With one player the skin-line rule keeps only lines that player can complete; this walk
+      // through checks the plain candidate list, so the rule is turned off.
+      await app.run(
+        "[...document.querySelectorAll('.filter-bar label.toggle')].find((label) => label.textContent === 'Dravolinistic Only').querySelector('input').click()",
+      );
+      await until(
+        () => app.run("return !document.querySelector('.filter-bar label.toggle input').checked"),
+        "Dravolinistic Only off",
+      );
       const detail = await app.run("return document.querySelector('[data-slot-id=slot-1] .slot-detail').textContent");
       assert.match(detail, /^\d+ skins$/);
 

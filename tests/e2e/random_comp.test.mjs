@@ -85,6 +85,15 @@ describe("Random in the real app", () => {
         () => app.run("return window.__DRAVOLIN_AUTOMATION__?.state().connectionSettled === true"),
         "the cloud connection to settle",
       );
+      // The store list and lore index follow the sign-in; a search still running when they
+      // arrive is dropped as stale, so they are waited for.
+      await until(
+        () =>
+          app.run(
+            "const s = window.__DRAVOLIN_AUTOMATION__.state(); return s.cloudUser === null || (s.storeListSize !== null && s.loreTags !== null);",
+          ),
+        "the store list and lore index",
+      );
       await press(app, "Random");
       await until(
         async () => (await status(app)) === "Randomized Arcade comp with lanes locked.",
