@@ -3,7 +3,7 @@ import { describe, expect, it } from "vitest";
 import { LANES } from "../../catalog/lanes";
 import { buildCompModel } from "./compModel";
 import { matchingTest } from "./compModelMatching";
-import { noFilters, player, slotsWith, smallCatalog, toggles, type SkinSpec } from "./testing/smallCatalog";
+import { noFilters, player, slotsWith, smallCatalog, toggles, type SkinShape } from "./testing/smallCatalog";
 
 // Seventy champions spread the sets over three 32-bit words.
 const THEMES = ["Arcade", "PROJECT", "K/DA", "Star Guardian", "Lunar Revel", "Arcane"];
@@ -12,7 +12,7 @@ const champions = Array.from({ length: 70 }, (_, index) => ({
   key: index + 1,
   lanes: [LANES[index % 5]!, LANES[(index * 3) % 5]!],
 }));
-const skins: SkinSpec[] = champions.flatMap((champion, index) =>
+const skins: SkinShape[] = champions.flatMap((champion, index) =>
   [1, 2, 3].map((num) => ({
     champion: champion.id,
     num,

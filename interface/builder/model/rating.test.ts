@@ -2,16 +2,16 @@
 import { describe, expect, it } from "vitest";
 import { dravolinRating, rarityPoints, ratingTier, type RatingPairing } from "./rating";
 import { ratingBadgeText, ratingBadgeTooltip } from "./ratingBadge";
-import { skinId, smallCatalog, type SkinSpec } from "./testing/smallCatalog";
+import { skinId, smallCatalog, type SkinShape } from "./testing/smallCatalog";
 
 const CHAMPIONS = ["Ahri", "Lux", "Jinx", "Garen", "Leona"].map((id, index) => ({ id, key: index + 1 }));
 
 function comp(
-  specs: readonly Omit<SkinSpec, "champion" | "num">[],
+  shapes: readonly Omit<SkinShape, "champion" | "num">[],
   mastery: (number | null)[] = [],
   forms: (number | null)[] = [],
 ) {
-  const skins = specs.map((spec, index) => ({ ...spec, champion: CHAMPIONS[index]!.id, num: 1 }));
+  const skins = shapes.map((shape, index) => ({ ...shape, champion: CHAMPIONS[index]!.id, num: 1 }));
   const catalog = smallCatalog(CHAMPIONS, skins);
   const pairings: RatingPairing[] = skins.map((skin, index) => ({
     positionIndex: index,
@@ -99,13 +99,13 @@ describe("Dravolin Rating", () => {
       null,
       1.5,
     ],
-  ] as const)("%s", (_name, spec, form, points) => {
+  ] as const)("%s", (_name, shape, form, points) => {
     const skin = {
-      rarity: spec.rarity,
-      isLegacy: "isLegacy" in spec ? spec.isLegacy : false,
-      forms: Array.from({ length: "forms" in spec ? spec.forms : 0 }, () => ({})),
-      questSkinProductType: "questSkinProductType" in spec ? spec.questSkinProductType : null,
-      num: "base" in spec ? 0 : 1,
+      rarity: shape.rarity,
+      isLegacy: "isLegacy" in shape ? shape.isLegacy : false,
+      forms: Array.from({ length: "forms" in shape ? shape.forms : 0 }, () => ({})),
+      questSkinProductType: "questSkinProductType" in shape ? shape.questSkinProductType : null,
+      num: "base" in shape ? 0 : 1,
       displayName: "x",
       championName: "y",
     };

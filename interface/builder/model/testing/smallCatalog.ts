@@ -10,7 +10,7 @@ export interface ChampionSpec {
   readonly lanes?: readonly Lane[];
 }
 
-export interface SkinSpec {
+export interface SkinShape {
   /** Champion id. */
   readonly champion: string;
   readonly num: number;
@@ -27,21 +27,21 @@ export interface SkinSpec {
  * A hand-made catalog: every champion gets its base skin (number 0), then the listed skins.
  * Skin ids follow the game's rule, champion key × 1000 + number.
  */
-export function smallCatalog(champions: readonly ChampionSpec[], skins: readonly SkinSpec[]): Catalog {
+export function smallCatalog(champions: readonly ChampionSpec[], skins: readonly SkinShape[]): Catalog {
   const records: ChampionRecord[] = champions
     .map((c) => ({ id: c.id, key: c.key, name: c.id, lanes: c.lanes ?? [] }))
     .sort((a, b) => compareText(a.name, b.name));
   const byId = new Map(records.map((c) => [c.id, c]));
   const skinRecords: SkinRecord[] = [];
-  const make = (spec: SkinSpec): SkinRecord => {
-    const champion = byId.get(spec.champion);
-    if (!champion) throw new Error(`unknown champion ${spec.champion}`);
-    const id = champion.key * 1000 + spec.num;
+  const make = (shape: SkinShape): SkinRecord => {
+    const champion = byId.get(shape.champion);
+    if (!champion) throw new Error(`unknown champion ${shape.champion}`);
+    const id = champion.key * 1000 + shape.num;
     const name =
-      spec.num === 0 ? champion.name : `${spec.themes?.[0] ?? "Plain"} ${champion.name} ${spec.num}`;
-    const forms: FormRecord[] = Array.from({ length: spec.forms ?? 0 }, (_, index) => ({
+      shape.num === 0 ? champion.name : `${shape.themes?.[0] ?? "Plain"} ${champion.name} ${shape.num}`;
+    const forms: FormRecord[] = Array.from({ length: shape.forms ?? 0 }, (_, index) => ({
       id: id + index * 10,
-      num: spec.num + index * 10,
+      num: shape.num + index * 10,
       name: `${name} form ${index}`,
       shortName: `form ${index}`,
       loadScreenUrl: "",
@@ -52,23 +52,23 @@ export function smallCatalog(champions: readonly ChampionSpec[], skins: readonly
       championKey: champion.key,
       championId: champion.id,
       championName: champion.name,
-      num: spec.num,
+      num: shape.num,
       name,
       displayName: name,
-      rarity: spec.num === 0 ? "kBase" : (spec.rarity ?? "kEpic"),
-      isLegacy: spec.isLegacy ?? false,
-      questSkinProductType: spec.questSkinProductType ?? (forms.length > 1 ? "kTieredSkin" : null),
-      themes: [...(spec.themes ?? (spec.num === 0 ? [] : ["Other"]))].sort(compareText),
+      rarity: shape.num === 0 ? "kBase" : (shape.rarity ?? "kEpic"),
+      isLegacy: shape.isLegacy ?? false,
+      questSkinProductType: shape.questSkinProductType ?? (forms.length > 1 ? "kTieredSkin" : null),
+      themes: [...(shape.themes ?? (shape.num === 0 ? [] : ["Other"]))].sort(compareText),
       officialSkinlines: [],
-      chromas: (spec.chromas ?? []).map((chroma, index) => ({ id: id * 100 + index, name: chroma })),
-      commonChromas: sortedDistinct(spec.chromas ?? []),
+      chromas: (shape.chromas ?? []).map((chroma, index) => ({ id: id * 100 + index, name: chroma })),
+      commonChromas: sortedDistinct(shape.chromas ?? []),
       forms,
       loadScreenUrl: "",
       loadScreenPath: null,
     };
   };
   for (const champion of records) skinRecords.push(make({ champion: champion.id, num: 0 }));
-  for (const spec of skins) skinRecords.push(make(spec));
+  for (const shape of skins) skinRecords.push(make(shape));
   skinRecords.sort(
     (a, b) => compareText(a.championName, b.championName) || compareText(a.displayName, b.displayName),
   );
@@ -124,21 +124,21 @@ export function player(
   catalog: Catalog,
   id: string,
   owned: readonly number[] | null,
-  spec: PlayerSpec = {},
+  shape: PlayerSpec = {},
 ): ModelPlayer {
   const chromaIds: Record<string, number[]> = {};
-  for (const [skin, names] of Object.entries(spec.chromas ?? {})) {
+  for (const [skin, names] of Object.entries(shape.chromas ?? {})) {
     const record = catalog.skinById.get(Number(skin));
     chromaIds[skin] = (record?.chromas ?? []).filter((c) => names.includes(c.name)).map((c) => c.id);
   }
   return {
     id,
-    kind: owned === null ? "all" : (spec.kind ?? "shared"),
-    displayName: spec.displayName ?? id,
+    kind: owned === null ? "all" : (shape.kind ?? "shared"),
+    displayName: shape.displayName ?? id,
     ownedSkinIds: owned === null ? null : new Set(owned),
     ownedChromaIdsBySkinId: owned === null ? null : chromaIds,
     championMasteryLevels:
-      owned === null ? null : Object.fromEntries(Object.entries(spec.mastery ?? {}).map(([k, v]) => [k, v])),
+      owned === null ? null : Object.fromEntries(Object.entries(shape.mastery ?? {}).map(([k, v]) => [k, v])),
   };
 }
 
