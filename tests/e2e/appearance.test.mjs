@@ -1,21 +1,14 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
-import { startApp } from "./harness.mjs";
+import { startApp, until } from "./harness.mjs";
+
 
 async function click(app, selector, using = "css selector") {
   const element = await app.call("POST", "/element", { using, value: selector });
   await app.call("POST", `/element/${Object.values(element)[0]}/click`, {});
 }
 const clickCss = (app, selector) => click(app, selector);
-
-async function until(check, what, timeoutMs = 10_000) {
-  const deadline = Date.now() + timeoutMs;
-  while (!(await check())) {
-    if (Date.now() > deadline) throw new Error(`Timed out waiting for ${what}`);
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-}
 
 const appearance = `
   const root = document.documentElement;

@@ -2,19 +2,10 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
 import { startMirrorServer } from "../../tools/catalog-server/server.mjs";
-import { startApp } from "./harness.mjs";
+import { startApp, until } from "./harness.mjs";
+
 
 const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
-
-async function until(check, what, timeoutMs = 20_000) {
-  const deadline = Date.now() + timeoutMs;
-  for (;;) {
-    const value = await check();
-    if (value) return value;
-    if (Date.now() > deadline) throw new Error(`Timed out waiting for ${what}`);
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-}
 
 /** A WebDriver element reference for the first element a script returns. */
 async function element(app, script, ...args) {

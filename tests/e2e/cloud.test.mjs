@@ -2,20 +2,11 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
 import { startMirrorServer } from "../../tools/catalog-server/server.mjs";
-import { startApp } from "./harness.mjs";
+import { startApp, until } from "./harness.mjs";
+
 
 // The local cloud of this run (scripts/test starts one and sets DRAVOLIN_CLOUD_URL).
 const cloudUrl = process.env.DRAVOLIN_CLOUD_URL ?? "";
-
-async function until(check, what, timeoutMs = 60_000) {
-  const deadline = Date.now() + timeoutMs;
-  let last;
-  while (!(last = await check())) {
-    if (Date.now() > deadline) throw new Error(`Timed out waiting for ${what}`);
-    await new Promise((resolve) => setTimeout(resolve, 200));
-  }
-  return last;
-}
 
 /** Reads a document straight from the Firestore emulator, past the rules, as an operator would. */
 async function firestoreDocument(path) {

@@ -12,6 +12,17 @@ export const APP_BINARY = path.join(ROOT, "build", "dravolin");
 
 const REQUEST_TIMEOUT_MS = 30_000;
 
+/** Polls `check` until it returns something truthy and gives that back; fails after `timeoutMs`. */
+export async function until(check, what, timeoutMs = 60_000) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`Timed out waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
 export async function freePort() {
   return new Promise((resolve, reject) => {
     const server = createServer();

@@ -7,21 +7,14 @@ import { access, mkdir, readFile, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
-import { ROOT, isolatedMachineEnv, startApp, stopProcess, tempDir } from "./harness.mjs";
+import { ROOT, isolatedMachineEnv, startApp, stopProcess, tempDir, until } from "./harness.mjs";
+
 
 const LANGUAGES = ["en_US", "es_MX", "es_ES", "pt_BR", "fr_FR", "de_DE", "it_IT", "ja_JP", "ko_KR", "zh_CN"];
 // "W" is the widest Latin letter: no real name of this length takes more room.
 const GAME_NAME = "W".repeat(16);
 const TAG_LINE = "W".repeat(5);
 const SHOTS = process.env.DRAVOLIN_SCREENSHOTS;
-
-async function until(check, what, timeoutMs = 15_000) {
-  const deadline = Date.now() + timeoutMs;
-  while (!(await check())) {
-    if (Date.now() > deadline) throw new Error(`Timed out waiting for ${what}`);
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-}
 
 async function startSimulator(machine) {
   const fixture = JSON.parse(await readFile(path.join(ROOT, "tools", "lcu-sim", "demo-fixture.json"), "utf8"));
