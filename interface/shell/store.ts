@@ -34,6 +34,8 @@ import { createClientSlice, type ClientSlice } from "./slices/clientSlice";
 import { createNavigationSlice, navigationReset, type NavigationSlice } from "./slices/navigationSlice";
 import { createPreferencesSlice, type PreferencesSlice } from "./slices/preferencesSlice";
 import { createStatusSlice, type StatusSlice } from "./slices/statusSlice";
+import { hostUpdateGateway, type UpdateGateway } from "./update/updateGateway";
+import { createUpdateSlice, type UpdateSlice } from "./update/updateSlice";
 
 export interface ResetSlice {
   /**
@@ -59,6 +61,7 @@ export type AppState = StatusSlice &
   BuilderSlice &
   RandomSlice &
   CloudSlice &
+  UpdateSlice &
   ResetSlice;
 
 export type AppSlice<T> = StateCreator<AppState, [], [], T>;
@@ -104,10 +107,14 @@ const createResetSlice: AppSlice<ResetSlice> = (set, get) => ({
   },
 });
 
-/** The store; `cloud` gives the cloud gateway (the run's own unless a test gives another). */
+/**
+ * The store; `cloud` gives the cloud gateway and `updater` the host's updater (the run's own
+ * unless a test gives another).
+ */
 export function createAppStore(
   stored: StoredState,
   cloud: () => CloudGateway = defaultCloudGateway,
+  updater: () => UpdateGateway = () => hostUpdateGateway,
 ): AppStore {
   const store = createStore<AppState>()((...a) => ({
     ...createStatusSlice(...a),
@@ -119,6 +126,7 @@ export function createAppStore(
     ...createBuilderSlice(stored.account.state)(...a),
     ...createRandomSlice()(...a),
     ...createCloudSlice(cloud)(...a),
+    ...createUpdateSlice(updater)(...a),
     ...createResetSlice(...a),
   }));
   store.subscribe(persistChanges);
