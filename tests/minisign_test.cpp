@@ -50,11 +50,7 @@ protected:
     }
 
     TempFolder folder;
-    std::string package = std::string(
-                              "\x7f"
-                              "ELF",
-                              4) +
-                          std::string(5000, 'x') + "release 0.5.6";
+    std::string package = testing::program_bytes("release 0.5.6", 5000);
     std::filesystem::path package_path;
     MinisignKeyPair trusted{folder.path(), "trusted"};
     MinisignKeyPair other{folder.path(), "other"};

@@ -144,16 +144,8 @@ protected:
     TempFolder folder;
     MinisignKeyPair key{folder.path(), "update"};
     FeedStandIn feed;
-    std::string old_program = std::string(
-                                  "\x7f"
-                                  "ELF",
-                                  4) +
-                              "old program 0.5.5";
-    std::string new_program = std::string(
-                                  "\x7f"
-                                  "ELF",
-                                  4) +
-                              std::string(300000, 'n') + "new program 0.5.6";
+    std::string old_program = testing::program_bytes("old program 0.5.5");
+    std::string new_program = testing::program_bytes("new program 0.5.6", 300000);
     std::filesystem::path executable;
     std::string signature;
     FakeFacilities facilities;

@@ -125,14 +125,17 @@ describe("signed self-update", { skip: !cloudUrl && "needs the local cloud (DRAV
 
   test("the intact release installs, the program ends and the new version starts", async () => {
     publish(); // the operator publishes the package again, intact
+    const older = await processesOf(installed);
+    assert.equal(older.length, 1, "the older build runs from the installed file");
     await press(app, "Update");
     const pids = await until(async () => {
-      const running = await processesOf(installed);
+      const running = (await processesOf(installed)).filter((pid) => !older.includes(pid));
       return running.length > 0 ? running : null;
     }, "the new version to start");
     started.push(...pids);
     assert.ok((await readFile(installed)).equals(await readFile(NEWER_BUILD)), "the new program is in place");
-    // The new process runs the new file: the old one's program link now reads "(deleted)".
-    for (const pid of pids) assert.equal(await readlink(`/proc/${pid}/exe`), installed);
+    // The older build has ended; its program link would now read "(deleted)".
+    await until(async () => !(await processesOf(`${installed} (deleted)`)).some((pid) => older.includes(pid)) &&
+      !(await processesOf(installed)).some((pid) => older.includes(pid)), "the older build to end");
   });
 });

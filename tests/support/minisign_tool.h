@@ -9,6 +9,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dravolin::testing {
@@ -38,6 +39,17 @@ inline void run_minisign(std::vector<std::string> arguments) {
 inline std::string read_text(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Bytes that pass for a program of this system (they start like an ELF file), `padding` bytes of
+// filler, then `tail`.
+inline std::string program_bytes(std::string_view tail, std::size_t padding = 0) {
+    std::string bytes =
+        "\x7f"
+        "ELF";
+    bytes.append(padding, 'p');
+    bytes.append(tail);
+    return bytes;
 }
 
 // One key pair in `folder`, named `name`.
