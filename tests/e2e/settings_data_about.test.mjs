@@ -3,9 +3,11 @@
 // dialog and the donation link handed to the system's browser, and the Data tab after a failed
 // and then a successful upload to the local cloud.
 import assert from "node:assert/strict";
+import { execFile } from "node:child_process";
 import { chmod, mkdir, readFile, rm, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
+import { promisify } from "node:util";
 
 import { ROOT, isolatedMachineEnv, startApp, tempDir, until } from "./harness.mjs";
 
@@ -195,7 +197,7 @@ describe("Data tab", { skip: cloudUrl === "" && "no local cloud (run through scr
     const summoner = { summoner_id: 4343, puuid: `e2e-data-${Date.now()}`, display_name: "Data Tab#EUW", game_name: "Data Tab", tag_line: "EUW", profile_icon_id: 1 };
     // Skin ids must be numbers: the cloud refuses this payload.
     await upload({ summoner, owned_skin_ids: ["103001"], owned_chroma_ids_by_skin_id: {}, champion_mastery_levels: {} });
-    assert.equal((await tiles())["Sync service"], "Last sync failed");
+    await until(async () => (await tiles())["Sync service"] === "Last sync failed", "the failed upload on the tile");
     const banner = await app.run(`const b = document.querySelector(".sync-error");
       return b && { title: b.querySelector("h2").textContent, message: b.querySelector(".sync-error-message").textContent };`);
     assert.equal(banner.title, "Last sync error");
@@ -204,9 +206,13 @@ describe("Data tab", { skip: cloudUrl === "" && "no local cloud (run through scr
 
     await clickButton(app, "Copy error");
     await until(async () => (await toastText(app)) === "Cloud error copied", "the copy toast");
+    // On X11 the app itself serves the clipboard, so it is read while the app runs.
+    const { lastSyncError } = await app.run("return window.__DRAVOLIN_AUTOMATION__.state()");
+    const { stdout } = await promisify(execFile)("xclip", ["-o", "-selection", "clipboard"]);
+    assert.equal(stdout, `[${lastSyncError.at}] ${lastSyncError.message}`);
 
     await upload({ summoner, owned_skin_ids: [103001], owned_chroma_ids_by_skin_id: {}, champion_mastery_levels: {} });
-    assert.equal((await tiles())["Sync service"], "Ready");
+    await until(async () => (await tiles())["Sync service"] === "Ready", "the successful upload on the tile");
     assert.equal(await app.run("return document.querySelector('.sync-error')"), null);
   });
 });
