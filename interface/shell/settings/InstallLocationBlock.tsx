@@ -1,7 +1,7 @@
 import { useShallow } from "zustand/react/shallow";
 import { selectDictionary } from "../selectors";
 import { useAppStore } from "../storeContext";
-import { installBlockText } from "./installLocationBlock";
+import { installBlockText } from "./installBlockText";
 
 /** Where League is installed, and the two ways to find it when it is not known. */
 export function InstallLocationBlock() {
