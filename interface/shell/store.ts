@@ -22,6 +22,7 @@ import {
   type BuilderSlice,
 } from "../builder/builderSlice";
 import { createRandomSlice, type RandomSlice } from "../builder/randomSlice";
+import { createSavedSlice, savedReset, type SavedSlice } from "../builder/savedSlice";
 import { createCatalogSlice, type CatalogSlice } from "../catalog/catalogSlice";
 import type { CloudGateway } from "../cloud/cloudGateway";
 import { cloudReset, createCloudSlice, type CloudSlice } from "../cloud/cloudSlice";
@@ -58,6 +59,7 @@ export type AppState = StatusSlice &
   CatalogSlice &
   BuilderSlice &
   RandomSlice &
+  SavedSlice &
   CloudSlice &
   ResetSlice;
 
@@ -80,6 +82,7 @@ const FULL_RESET_PARTS: ReadonlyArray<(state: AppState) => Partial<AppState>> = 
   accountReset,
   navigationReset,
   builderReset,
+  savedReset,
   cloudReset,
 ];
 
@@ -87,6 +90,7 @@ const FULL_RESET_PARTS: ReadonlyArray<(state: AppState) => Partial<AppState>> = 
 const ACCOUNT_SWITCH_PARTS: ReadonlyArray<(loaded: AccountInUse<BuilderRecord>) => Partial<AppState>> = [
   accountFields,
   builderAccountSwitched,
+  savedReset,
 ];
 
 const createResetSlice: AppSlice<ResetSlice> = (set, get) => ({
@@ -118,6 +122,7 @@ export function createAppStore(
     ...createCatalogSlice()(...a),
     ...createBuilderSlice(stored.account.state)(...a),
     ...createRandomSlice()(...a),
+    ...createSavedSlice(...a),
     ...createCloudSlice(cloud)(...a),
     ...createResetSlice(...a),
   }));
