@@ -22,11 +22,12 @@ const OK: ClipboardResult = { ok: true };
 const png = new Blob(["png"], { type: "image/png" });
 
 function gateways(fields: Partial<CopyGateways> = {}) {
+  const writeText = vi.fn(fields.writeText ?? (async (_text: string) => OK));
   return {
     renderPicture: async () => ({ ok: true as const, png }),
-    writePng: vi.fn(async () => OK),
-    writeText: vi.fn(async (_text: string) => OK),
+    writePng: vi.fn(async (_png: Blob) => OK),
     ...fields,
+    writeText,
   };
 }
 

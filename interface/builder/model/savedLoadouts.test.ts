@@ -107,7 +107,7 @@ describe("loading a saved comp", () => {
   it("an 'Any Collection' pick is saved and loaded as the player Random chose", () => {
     const friend = player({
       id: "friend-1",
-      kind: "friend",
+      kind: "shared",
       displayName: "Jinx Fan",
       ownedSkinIds: new Set([222004]),
     });
