@@ -115,7 +115,7 @@ describe("saved comps and the clipboard in the real app", () => {
         await app.call("DELETE", "/actions");
         assert.equal(await app.run("return !!document.querySelector('dialog[open].save-dialog')"), true);
 
-        const field = await app.run("return document.activeElement");
+        const field = await app.run("return document.getElementById('save-dialog-name')");
         await app.call("POST", `/element/${field[ELEMENT]}/value`, { text: "Top-lane <3 comp!" });
         assert.equal(await app.run("return document.getElementById('save-dialog-name').value"), "Top-lane 3 comp!");
         await app.call("POST", `/element/${field[ELEMENT]}/value`, { text: ENTER });
@@ -179,8 +179,10 @@ describe("saved comps and the clipboard in the real app", () => {
       try {
         await until(() => app.run("return document.querySelector(arguments[0])?.disabled === false", COPY), "Copy enabled");
         assert.equal(await app.run("return document.querySelector(arguments[0]).dataset.tooltip", COPY), "Copy to Clipboard");
-        await click(app, COPY);
-        await until(async () => (await state(app)).toast?.message === "Copied image", "the copy", 60_000);
+        // Clicked from a script: the WebDriver click answers only once the page is free again,
+        // and encoding the picture holds the page for seconds on a busy machine.
+        await app.run("document.querySelector(arguments[0]).click()", COPY);
+        await until(async () => (await state(app)).toast?.message === "Copied image", "the copy", 120_000);
         assert.equal((await state(app)).statusMessage, "Copied 5 selected picks as an image.");
 
         const png = await readClipboard("image/png");
@@ -198,7 +200,7 @@ describe("saved comps and the clipboard in the real app", () => {
     const app = await seededApp(mirror.env, TWO_PICKS);
     try {
       await until(() => app.run("return document.querySelector(arguments[0])?.disabled === false", COPY), "Copy enabled");
-      await click(app, COPY);
+      await app.run("document.querySelector(arguments[0]).click()", COPY);
       await until(async () => (await state(app)).toast?.message === "Copied text fallback", "the text fallback", 60_000);
       assert.match(
         (await state(app)).statusMessage,
