@@ -158,7 +158,7 @@ describe("saved comps and the clipboard in the real app", () => {
         await again.run("[...document.querySelectorAll('.saved-card button')].find((b) => b.textContent === 'Load').click()");
         await until(() => again.run("return !!document.querySelector('[data-slot-id=slot-4] .slot-skin-name')"), "the loaded comp");
         const names = await again.run(
-          "return [...document.querySelectorAll('[data-slot-id]')].map((c) => c.querySelector('.slot-skin-name')?.textContent ?? null)",
+          "return [...document.querySelectorAll('[data-slot-id]')].map((c) => c.querySelector('.slot-skin-name')?.textContent.trim() || null)",
         );
         assert.deepEqual(names, ["K/DA Ahri", null, null, "Star Guardian Jinx", null]);
 
