@@ -22,6 +22,7 @@ import {
   type BuilderSlice,
 } from "../builder/builderSlice";
 import { createRandomSlice, type RandomSlice } from "../builder/randomSlice";
+import { createSavedSlice, savedReset, type SavedSlice } from "../builder/savedSlice";
 import { createCatalogSlice, type CatalogSlice } from "../catalog/catalogSlice";
 import type { CloudGateway } from "../cloud/cloudGateway";
 import { cloudReset, createCloudSlice, type CloudSlice } from "../cloud/cloudSlice";
@@ -63,6 +64,7 @@ export type AppState = StatusSlice &
   CatalogSlice &
   BuilderSlice &
   RandomSlice &
+  SavedSlice &
   CloudSlice &
   UpdateSlice &
   InstallLocationSlice &
@@ -89,6 +91,7 @@ const FULL_RESET_PARTS: ReadonlyArray<(state: AppState) => Partial<AppState>> = 
   accountReset,
   navigationReset,
   builderReset,
+  savedReset,
   cloudReset,
 ];
 
@@ -96,6 +99,7 @@ const FULL_RESET_PARTS: ReadonlyArray<(state: AppState) => Partial<AppState>> = 
 const ACCOUNT_SWITCH_PARTS: ReadonlyArray<(loaded: AccountInUse<BuilderRecord>) => Partial<AppState>> = [
   accountFields,
   builderAccountSwitched,
+  savedReset,
 ];
 
 const createResetSlice: AppSlice<ResetSlice> = (set, get) => ({
@@ -131,6 +135,7 @@ export function createAppStore(
     ...createCatalogSlice()(...a),
     ...createBuilderSlice(stored.account.state)(...a),
     ...createRandomSlice()(...a),
+    ...createSavedSlice(...a),
     ...createCloudSlice(cloud)(...a),
     ...createUpdateSlice(updater)(...a),
     ...createInstallLocationSlice(...a),

@@ -1,4 +1,5 @@
 import { BuildView } from "../../builder/view/BuildView";
+import { SavedView } from "../../builder/view/SavedView";
 import { AboutView } from "../about/AboutView";
 import { DataView } from "../data/DataView";
 import { SettingsView } from "../settings/SettingsView";
@@ -26,6 +27,7 @@ export function TabContent() {
   return (
     <section className="tab-view" data-tab={tab}>
       <h1 className="tab-heading">{heading}</h1>
+      {tab === "saved" && <SavedView />}
       {tab === "data" && <DataView />}
       {tab === "about" && <AboutView />}
       {tab === "settings" && <SettingsView />}
