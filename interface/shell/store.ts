@@ -24,7 +24,12 @@ import {
 import { createRandomSlice, type RandomSlice } from "../builder/randomSlice";
 import { createCatalogSlice, type CatalogSlice } from "../catalog/catalogSlice";
 import type { CloudGateway } from "../cloud/cloudGateway";
-import { cloudReset, createCloudSlice, type CloudSlice } from "../cloud/cloudSlice";
+import { cloudAccountSwitched, cloudReset, createCloudSlice, type CloudSlice } from "../cloud/cloudSlice";
+import {
+  collectionSyncReset,
+  createCollectionSyncSlice,
+  type CollectionSyncSlice,
+} from "../cloud/collectionSyncSlice";
 import { defaultCloudGateway } from "../cloud/defaultGateway";
 import { loadAccountForSwitch, loadStartupAccount, type AccountInUse } from "./persistence/accountRecords";
 import { persistChanges } from "./persistence/persistChanges";
@@ -59,6 +64,7 @@ export type AppState = StatusSlice &
   BuilderSlice &
   RandomSlice &
   CloudSlice &
+  CollectionSyncSlice &
   ResetSlice;
 
 export type AppSlice<T> = StateCreator<AppState, [], [], T>;
@@ -81,12 +87,14 @@ const FULL_RESET_PARTS: ReadonlyArray<(state: AppState) => Partial<AppState>> = 
   navigationReset,
   builderReset,
   cloudReset,
+  collectionSyncReset,
 ];
 
 /** What each slice takes from the account switched to. */
 const ACCOUNT_SWITCH_PARTS: ReadonlyArray<(loaded: AccountInUse<BuilderRecord>) => Partial<AppState>> = [
   accountFields,
   builderAccountSwitched,
+  cloudAccountSwitched,
 ];
 
 const createResetSlice: AppSlice<ResetSlice> = (set, get) => ({
@@ -119,6 +127,7 @@ export function createAppStore(
     ...createBuilderSlice(stored.account.state)(...a),
     ...createRandomSlice()(...a),
     ...createCloudSlice(cloud)(...a),
+    ...createCollectionSyncSlice(...a),
     ...createResetSlice(...a),
   }));
   store.subscribe(persistChanges);

@@ -1,6 +1,7 @@
 import { loadCatalogOnLaunch } from "../../catalog/loadCatalogOnLaunch";
 import {
   followCloudSignInOnLaunch,
+  followCollectionSyncOnLaunch,
   followOwnCloudCollectionOnLaunch,
   readEnrichmentOnLaunch,
 } from "../../cloud/cloudLaunch";
@@ -38,6 +39,7 @@ export const LAUNCH_STEPS: readonly LaunchStep[] = [
   loadCatalogOnLaunch,
   readEnrichmentOnLaunch,
   loadInstallStatus,
+  followCollectionSyncOnLaunch,
   pollClientStatus,
   followCloudSignInOnLaunch,
   followOwnCloudCollectionOnLaunch,
