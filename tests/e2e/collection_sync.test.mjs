@@ -88,11 +88,19 @@ describe("collection sync with lcu-sim", { skip: cloudUrl === "" && "no local cl
              return { text: b.textContent, title: b.title, disabled: b.disabled };`);
   const toast = () => app.run(`return document.querySelector(".toast-message")?.textContent ?? null`);
   const slotPlayer = () => app.run(`return document.querySelector('[aria-label="Player source for slot 1"]')?.value ?? null`);
-  const waitForTitle = (expected, what) =>
-    until(async () => {
-      const { title } = await button();
-      return (typeof expected === "string" ? title === expected : expected.test(title)) && title;
-    }, what);
+  // The last title seen goes into the failure, so a wrong text shows as itself.
+  const waitForTitle = async (expected, what) => {
+    let last = "";
+    try {
+      return await until(async () => {
+        last = (await button()).title;
+        return (typeof expected === "string" ? last === expected : expected.test(last)) && last;
+      }, what);
+    } catch (error) {
+      error.message += ` (the button's tooltip read: ${last})`;
+      throw error;
+    }
+  };
 
   test("Load Collection reads the client, the builder offers the collection and the cloud receives it", async () => {
     await waitForTitle(
