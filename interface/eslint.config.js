@@ -29,6 +29,8 @@ const shellPublic = [
   "persistence/accountState",
   "persistence/keys",
   "persistence/storage",
+  // When the last collection read started, which the cloud's sync flow keeps.
+  "persistence/syncAttempt",
   // The account identity and the stored collection record, which the cloud exchanges.
   "persistence/accountIdentity",
   "persistence/accountState",

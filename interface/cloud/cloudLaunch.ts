@@ -1,5 +1,6 @@
 import type { LaunchStep } from "../shell/startup/launch";
 import { defaultCloudGateway } from "./defaultGateway";
+import { followCollectionSync } from "./followCollectionSync";
 import { followOwnCloudCollection } from "./ownCloudCollection";
 import { readEnrichmentOnce } from "./readEnrichment";
 
@@ -13,3 +14,6 @@ export const followCloudSignInOnLaunch: LaunchStep = ({ store }) => store.getSta
 /** Loads the League account's own cloud collection whenever the account or the cloud user changes. */
 export const followOwnCloudCollectionOnLaunch: LaunchStep = ({ store, isCurrent }) =>
   followOwnCloudCollection(store, defaultCloudGateway(), isCurrent);
+
+/** Follows the League client's account and starts the automatic collection read. */
+export const followCollectionSyncOnLaunch: LaunchStep = ({ store }) => followCollectionSync(store);

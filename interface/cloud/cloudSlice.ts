@@ -77,3 +77,6 @@ export const cloudReset = (state: CloudSlice) => ({
   uploading: false,
   sharedCollections: [],
 });
+
+/** Another account's friends are not this one's: their collections go with the switch. */
+export const cloudAccountSwitched = () => ({ sharedCollections: [] });

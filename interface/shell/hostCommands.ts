@@ -1,6 +1,6 @@
 import { hasHost, invoke } from "./host";
 import type { HostCommandArgs } from "./hostCommandMap";
-import type { InstallLocationStatus, LcuStatus } from "./hostRecords";
+import type { CollectionSnapshot, InstallLocationStatus, LcuStatus } from "./hostRecords";
 import { notRunningStatus } from "./hostRecords";
 
 /*
@@ -22,6 +22,15 @@ function browserInstallStatus(): InstallLocationStatus {
 export function requestClientStatus(): Promise<LcuStatus> {
   if (!hasHost()) return Promise.resolve(notRunningStatus(BROWSER_CLIENT_MESSAGE));
   return invoke("lcu_status");
+}
+
+/**
+ * `sync_local_collection`: what the signed-in player owns. Rejects with the host's text, which
+ * is worded for display; outside the desktop app it fails at once.
+ */
+export function requestCollectionSnapshot(): Promise<CollectionSnapshot> {
+  if (!hasHost()) return Promise.reject(BROWSER_CLIENT_MESSAGE);
+  return invoke("sync_local_collection");
 }
 
 /** `league_install_status`: the remembered or detected League install folder. */

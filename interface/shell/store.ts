@@ -25,7 +25,12 @@ import { createRandomSlice, type RandomSlice } from "../builder/randomSlice";
 import { createSavedSlice, savedReset, type SavedSlice } from "../builder/savedSlice";
 import { createCatalogSlice, type CatalogSlice } from "../catalog/catalogSlice";
 import type { CloudGateway } from "../cloud/cloudGateway";
-import { cloudReset, createCloudSlice, type CloudSlice } from "../cloud/cloudSlice";
+import { cloudAccountSwitched, cloudReset, createCloudSlice, type CloudSlice } from "../cloud/cloudSlice";
+import {
+  collectionSyncReset,
+  createCollectionSyncSlice,
+  type CollectionSyncSlice,
+} from "../cloud/collectionSyncSlice";
 import { defaultCloudGateway } from "../cloud/defaultGateway";
 import { loadAccountForSwitch, loadStartupAccount, type AccountInUse } from "./persistence/accountRecords";
 import { persistChanges } from "./persistence/persistChanges";
@@ -67,6 +72,7 @@ export type AppState = StatusSlice &
   SavedSlice &
   CloudSlice &
   UpdateSlice &
+  CollectionSyncSlice &
   InstallLocationSlice &
   DataTabSlice &
   AboutSlice &
@@ -93,6 +99,7 @@ const FULL_RESET_PARTS: ReadonlyArray<(state: AppState) => Partial<AppState>> = 
   builderReset,
   savedReset,
   cloudReset,
+  collectionSyncReset,
 ];
 
 /** What each slice takes from the account switched to. */
@@ -100,6 +107,7 @@ const ACCOUNT_SWITCH_PARTS: ReadonlyArray<(loaded: AccountInUse<BuilderRecord>) 
   accountFields,
   builderAccountSwitched,
   savedReset,
+  cloudAccountSwitched,
 ];
 
 const createResetSlice: AppSlice<ResetSlice> = (set, get) => ({
@@ -138,6 +146,7 @@ export function createAppStore(
     ...createSavedSlice(...a),
     ...createCloudSlice(cloud)(...a),
     ...createUpdateSlice(updater)(...a),
+    ...createCollectionSyncSlice(...a),
     ...createInstallLocationSlice(...a),
     ...createDataTabSlice(...a),
     ...createAboutSlice(...a),

@@ -31,18 +31,9 @@ async function startSimulator(machine) {
   return { sim, lockfile };
 }
 
-// Everything the check needs, measured in the page. The collection button that the sync
-// feature puts between the pill and the tabs is stood in for by a button of its width.
+// Everything the check needs, measured in the page.
 const MEASURE = `
   const header = document.querySelector(".app-header");
-  if (!header.querySelector("[data-stand-in]")) {
-    const standIn = document.createElement("button");
-    standIn.className = "button";
-    standIn.style.cssText = "flex: none; white-space: nowrap";
-    standIn.dataset.standIn = "";
-    standIn.textContent = "Load Collection";
-    header.insertBefore(standIn, header.querySelector("nav"));
-  }
   const width = window.innerWidth;
   const visible = (element) => {
     const rect = element.getBoundingClientRect();
@@ -51,6 +42,7 @@ const MEASURE = `
   };
   const tabs = [...document.querySelectorAll("nav button")];
   const toggle = document.querySelector(".mode-toggle");
+  const collection = header.querySelector("[data-testid=collection-button]");
   const value = document.querySelector(".status-pill-value");
   const footer = document.querySelector("footer");
   return {
@@ -59,6 +51,8 @@ const MEASURE = `
     hiddenTabs: tabs.filter((tab) => !visible(tab)).map((tab) => tab.textContent),
     wrappedTabs: tabs.filter((tab) => tab.getClientRects().length !== 1 || tab.getBoundingClientRect().height > 40).map((tab) => tab.textContent),
     toggleVisible: visible(toggle),
+    collectionVisible: visible(collection),
+    collectionText: collection.textContent,
     pillTitle: document.querySelector("[data-testid=league-status]").title,
     nameCut: value.scrollWidth > value.clientWidth,
     footerInside: footer.getBoundingClientRect().bottom <= window.innerHeight,
@@ -97,6 +91,8 @@ describe("the header at 960 x 700", () => {
       assert.deepEqual(measured.hiddenTabs, []);
       assert.deepEqual(measured.wrappedTabs, []);
       assert.equal(measured.toggleVisible, true);
+      assert.equal(measured.collectionVisible, true);
+      assert.equal(measured.collectionText, "Load Collection");
       assert.equal(measured.pillTitle, `League: ${GAME_NAME}#${TAG_LINE}`);
       assert.equal(measured.nameCut, true);
       assert.equal(measured.footerInside, true);

@@ -27,6 +27,7 @@ bool same_secret(const std::string& given, const std::string& expected) {
 
 struct SimServer::State {
     SimConfig config;
+    std::shared_ptr<const SimRoutes> routes;  // guarded by mutex; swapped whole by serve()
     std::string authorization;
     std::unique_ptr<httplib::SSLServer> server;
     std::thread listener;
@@ -64,10 +65,14 @@ struct SimServer::State {
             write(lcu_error_response(405, "Method not allowed"), response);
             return;
         }
-        const auto route = config.routes.find(request.path);
-        SimResponse answer = route != config.routes.end()
-                                 ? route->second
-                                 : lcu_error_response(404, "Invalid URI format: " + request.path);
+        std::shared_ptr<const SimRoutes> current;
+        {
+            std::lock_guard lock(mutex);
+            current = routes;
+        }
+        const auto route = current->find(request.path);
+        SimResponse answer =
+            route != current->end() ? route->second : lcu_error_response(404, "Invalid URI format: " + request.path);
         if (const SimFault* fault = fault_for(config.faults, request.path)) {
             wait(*fault);
             answer = apply_fault(*fault, std::move(answer));
@@ -84,6 +89,7 @@ struct SimServer::State {
 
 SimServer::SimServer(SimConfig config) : state_(std::make_unique<State>()) {
     state_->authorization = expected_authorization(config.password);
+    state_->routes = std::make_shared<const SimRoutes>(std::move(config.routes));
     state_->config = std::move(config);
 }
 
@@ -140,6 +146,12 @@ void SimServer::stop() {
 }
 
 std::uint16_t SimServer::port() const { return state_->port; }
+
+void SimServer::serve(SimRoutes routes) {
+    auto replacement = std::make_shared<const SimRoutes>(std::move(routes));
+    std::lock_guard lock(state_->mutex);
+    state_->routes = std::move(replacement);
+}
 
 std::vector<RecordedRequest> SimServer::requests() const {
     std::lock_guard lock(state_->mutex);

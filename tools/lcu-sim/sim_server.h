@@ -40,6 +40,10 @@ public:
     void stop();
     std::uint16_t port() const;
 
+    // Replaces the answers from the next request on, while the server runs: how a sign-out or a
+    // different player's login shows to the app. Requests already being answered finish as before.
+    void serve(SimRoutes routes);
+
     // Every request seen so far, authorized or not, in arrival order.
     std::vector<RecordedRequest> requests() const;
     // Number of client connections that have sent a request so far.

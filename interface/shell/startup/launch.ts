@@ -1,6 +1,7 @@
 import { loadCatalogOnLaunch } from "../../catalog/loadCatalogOnLaunch";
 import {
   followCloudSignInOnLaunch,
+  followCollectionSyncOnLaunch,
   followOwnCloudCollectionOnLaunch,
   readEnrichmentOnLaunch,
 } from "../../cloud/cloudLaunch";
@@ -39,6 +40,7 @@ export const LAUNCH_STEPS: readonly LaunchStep[] = [
   checkForUpdateOnLaunch,
   readEnrichmentOnLaunch,
   loadInstallStatus,
+  followCollectionSyncOnLaunch,
   pollClientStatus,
   followCloudSignInOnLaunch,
   followOwnCloudCollectionOnLaunch,

@@ -1,5 +1,6 @@
 import logoUrl from "../../assets/logo.svg";
 import logoLightUrl from "../../assets/logo-light.svg";
+import { CollectionButton } from "../../cloud/view/CollectionButton";
 import { useAppStore } from "../storeContext";
 import { isLightMode } from "../theme/colorMode";
 import { ColorModeToggle } from "./ColorModeToggle";
@@ -13,7 +14,7 @@ export function Header() {
     <header className="app-header">
       <img className="app-logo" src={light ? logoLightUrl : logoUrl} alt="Dravolin" width={174} height={40} />
       <LeagueStatusPill />
-      {/* The collection button sits here, between the status pill and the tabs. */}
+      <CollectionButton />
       <TabBar />
       <ColorModeToggle />
     </header>

@@ -1,0 +1,90 @@
+import { errorText } from "../shell/host";
+import { requestClientStatus, requestCollectionSnapshot } from "../shell/hostCommands";
+import { notRunningStatus, type CollectionSnapshot } from "../shell/hostRecords";
+import { isLanguage, languageTag } from "../shell/i18n";
+import { accountIdentity } from "../shell/persistence/accountIdentity";
+import { readSyncAttempt, writeSyncAttempt } from "../shell/persistence/syncAttempt";
+import type { AppState } from "../shell/store";
+import { collectionFromSnapshot, collectionSummary } from "./model/snapshotCollection";
+import { cooldownSeconds } from "./model/syncCooldown";
+
+type Set = (patch: Partial<AppState>) => void;
+type Get = () => AppState;
+
+function countFormat(language: string): (count: number) => string {
+  const format = new Intl.NumberFormat(isLanguage(language) ? languageTag(language) : "en-US");
+  return (count) => format.format(count);
+}
+
+/**
+ * Reads the signed-in player's collection from the League client through the host, keeps it as
+ * the account's local collection and hands it to the cloud upload. At most one read or upload at
+ * a time, and one read start per 45 seconds, failed reads included.
+ */
+export async function readCollection(set: Set, get: Get, trigger: "button" | "automatic"): Promise<void> {
+  const state = get();
+  if (state.readingCollection || state.uploading) {
+    set({ statusMessage: "Collection sync is already running." });
+    state.showToast("error", "Sync already running");
+    return;
+  }
+  if (state.cloudUser === null) {
+    set({ statusMessage: "Dravolin is still connecting. Try again in a moment." });
+    state.showToast("error", "Dravolin connecting");
+    return;
+  }
+  const now = Date.now();
+  const wait = cooldownSeconds(now, readSyncAttempt());
+  if (wait > 0) {
+    set({ statusMessage: `Please wait ${wait}s before syncing this collection again.` });
+    state.showToast("error", "Sync cooldown");
+    return;
+  }
+
+  writeSyncAttempt(now);
+  const generation = state.readGeneration;
+  set({
+    readingCollection: true,
+    statusMessage:
+      trigger === "automatic" ? "Auto-syncing collection from League client" : "Checking League client",
+  });
+  let snapshot: CollectionSnapshot;
+  try {
+    snapshot = await requestCollectionSnapshot();
+  } catch (error) {
+    if (get().readGeneration !== generation) return;
+    set({ statusMessage: errorText(error) || "Update failed", readingCollection: false });
+    get().showToast("error", "Sync failed");
+    return;
+  }
+  if (get().readGeneration !== generation) return;
+  keepSnapshot(set, get, snapshot);
+}
+
+function keepSnapshot(set: Set, get: Get, snapshot: CollectionSnapshot): void {
+  const collection = collectionFromSnapshot(snapshot, new Date());
+  const identity = accountIdentity(collection);
+  // The client may have changed hands since its last status: the slots and saved comps in use
+  // must be the new account's own before its collection joins them.
+  const before = get();
+  if (identity !== before.accountIdentity && before.accountIdentity !== "") before.switchAccount(identity);
+  const inUse = accountIdentity(get().localCollection);
+  if (inUse !== "" && inUse !== identity) get().clearSelfSlots();
+  set({ localCollection: collection, accountIdentity: identity });
+
+  // One status request at once, outside the five-second rhythm, so the header follows the read.
+  void requestClientStatus().then(
+    (status) => get().applyClientStatus(status),
+    (error: unknown) => get().applyClientStatus(notRunningStatus(errorText(error))),
+  );
+
+  const after = get();
+  const summary = collectionSummary(snapshot, countFormat(after.preferences.language));
+  const connected = after.cloudUser !== null && after.catalog !== null;
+  set({
+    statusMessage: `${summary}. ${connected ? "Dravolin sync started." : "Dravolin is still connecting."}`,
+  });
+  after.showToast("success", "Collection synced locally");
+  set({ readingCollection: false });
+  void after.uploadCollection(snapshot, summary);
+}
