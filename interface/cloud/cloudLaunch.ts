@@ -1,3 +1,4 @@
+import { followFriends } from "../friends/followFriends";
 import type { LaunchStep } from "../shell/startup/launch";
 import { defaultCloudGateway } from "./defaultGateway";
 import { followOwnCloudCollection } from "./ownCloudCollection";
@@ -13,3 +14,6 @@ export const followCloudSignInOnLaunch: LaunchStep = ({ store }) => store.getSta
 /** Loads the League account's own cloud collection whenever the account or the cloud user changes. */
 export const followOwnCloudCollectionOnLaunch: LaunchStep = ({ store, isCurrent }) =>
   followOwnCloudCollection(store, defaultCloudGateway(), isCurrent);
+
+/** Loads the sharing dashboard and the friends' collections whenever what they depend on changes. */
+export const followFriendsOnLaunch: LaunchStep = ({ store, isCurrent }) => followFriends(store, isCurrent);

@@ -1,6 +1,6 @@
 import { hasHost, invoke } from "./host";
 import type { HostCommandArgs } from "./hostCommandMap";
-import type { InstallLocationStatus, LcuStatus } from "./hostRecords";
+import type { InstallLocationStatus, LcuStatus, LeagueFriend } from "./hostRecords";
 import { notRunningStatus } from "./hostRecords";
 
 /*
@@ -17,6 +17,15 @@ export const BROWSER_INSTALL_MESSAGE =
 export function requestClientStatus(): Promise<LcuStatus> {
   if (!hasHost()) return Promise.resolve(notRunningStatus(BROWSER_CLIENT_MESSAGE));
   return invoke("lcu_status");
+}
+
+/**
+ * `league_friends`: the League client's friend list. Rejects with the host's text; outside the
+ * desktop app there is no client, so there are no friends either.
+ */
+export function requestLeagueFriends(): Promise<LeagueFriend[]> {
+  if (!hasHost()) return Promise.resolve([]);
+  return invoke("league_friends");
 }
 
 /** `league_install_status`: the remembered or detected League install folder. */

@@ -26,6 +26,7 @@ import { createCatalogSlice, type CatalogSlice } from "../catalog/catalogSlice";
 import type { CloudGateway } from "../cloud/cloudGateway";
 import { cloudReset, createCloudSlice, type CloudSlice } from "../cloud/cloudSlice";
 import { defaultCloudGateway } from "../cloud/defaultGateway";
+import { createFriendsSlice, friendsReset, type FriendsSlice } from "../friends/friendsSlice";
 import { loadAccountForSwitch, loadStartupAccount, type AccountInUse } from "./persistence/accountRecords";
 import { persistChanges } from "./persistence/persistChanges";
 import { readPreferences, type Preferences } from "./persistence/preferences";
@@ -59,6 +60,7 @@ export type AppState = StatusSlice &
   BuilderSlice &
   RandomSlice &
   CloudSlice &
+  FriendsSlice &
   ResetSlice;
 
 export type AppSlice<T> = StateCreator<AppState, [], [], T>;
@@ -81,12 +83,14 @@ const FULL_RESET_PARTS: ReadonlyArray<(state: AppState) => Partial<AppState>> = 
   navigationReset,
   builderReset,
   cloudReset,
+  friendsReset,
 ];
 
 /** What each slice takes from the account switched to. */
 const ACCOUNT_SWITCH_PARTS: ReadonlyArray<(loaded: AccountInUse<BuilderRecord>) => Partial<AppState>> = [
   accountFields,
   builderAccountSwitched,
+  friendsReset,
 ];
 
 const createResetSlice: AppSlice<ResetSlice> = (set, get) => ({
@@ -119,6 +123,7 @@ export function createAppStore(
     ...createBuilderSlice(stored.account.state)(...a),
     ...createRandomSlice()(...a),
     ...createCloudSlice(cloud)(...a),
+    ...createFriendsSlice(cloud)(...a),
     ...createResetSlice(...a),
   }));
   store.subscribe(persistChanges);

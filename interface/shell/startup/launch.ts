@@ -1,6 +1,7 @@
 import { loadCatalogOnLaunch } from "../../catalog/loadCatalogOnLaunch";
 import {
   followCloudSignInOnLaunch,
+  followFriendsOnLaunch,
   followOwnCloudCollectionOnLaunch,
   readEnrichmentOnLaunch,
 } from "../../cloud/cloudLaunch";
@@ -40,7 +41,9 @@ export const LAUNCH_STEPS: readonly LaunchStep[] = [
   loadInstallStatus,
   pollClientStatus,
   followCloudSignInOnLaunch,
+  followFriendsOnLaunch,
   followOwnCloudCollectionOnLaunch,
+  followFriendsOnLaunch,
   exposeToAutomation,
 ];
 
