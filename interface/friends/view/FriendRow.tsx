@@ -63,3 +63,6 @@ export function FriendsPanel({
     </section>
   );
 }
+
+/** The one empty list a panel reads without a dashboard: a fresh one per render would look like a change. */
+export const NO_ENTRIES = [] as const;

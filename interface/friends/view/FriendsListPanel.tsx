@@ -2,12 +2,12 @@ import { selectDictionary } from "../../shell/selectors";
 import { useAppStore } from "../../shell/storeContext";
 import { friendTime, matchingFriends } from "../../cloud/model/friendsPanels";
 import { OPTIMISTIC_PREFIX } from "../../cloud/model/optimisticChanges";
-import { EmptyPanel, FriendRow, FriendsPanel } from "./FriendRow";
+import { EmptyPanel, FriendRow, FriendsPanel, NO_ENTRIES } from "./FriendRow";
 
 /** The Dravolin friends, searchable by name, to remove or block. */
 export function FriendsListPanel() {
   const labels = useAppStore((state) => selectDictionary(state));
-  const friends = useAppStore((state) => state.sharingDashboard?.friends ?? []);
+  const friends = useAppStore((state) => state.sharingDashboard?.friends ?? NO_ENTRIES);
   const search = useAppStore((state) => state.friendSearchText);
   const setSearch = useAppStore((state) => state.setFriendSearchText);
   const busy = useAppStore((state) => state.sharingBusy);
@@ -68,7 +68,7 @@ export function FriendsListPanel() {
 /** Accounts this Riot account has blocked. */
 export function BlockedAccountsPanel() {
   const labels = useAppStore((state) => selectDictionary(state));
-  const blocked = useAppStore((state) => state.sharingDashboard?.blockedAccounts ?? []);
+  const blocked = useAppStore((state) => state.sharingDashboard?.blockedAccounts ?? NO_ENTRIES);
   const busy = useAppStore((state) => state.sharingBusy);
   const unblock = useAppStore((state) => state.unblockAccount);
   return (

@@ -2,12 +2,12 @@ import { selectDictionary } from "../../shell/selectors";
 import { useAppStore } from "../../shell/storeContext";
 import { selectAddControlsLocked } from "../friendsSelectors";
 import { allSelected } from "../../cloud/model/friendsPanels";
-import { EmptyPanel, FriendRow, FriendsPanel } from "./FriendRow";
+import { EmptyPanel, FriendRow, FriendsPanel, NO_ENTRIES } from "./FriendRow";
 
 /** League friends who sync with Dravolin and are not connected yet, with single and bulk sending. */
 export function LeagueFriendsPanel() {
   const labels = useAppStore((state) => selectDictionary(state));
-  const candidates = useAppStore((state) => state.sharingDashboard?.leagueFriends ?? []);
+  const candidates = useAppStore((state) => state.sharingDashboard?.leagueFriends ?? NO_ENTRIES);
   const selected = useAppStore((state) => state.selectedLeagueFriends);
   const locked = useAppStore(selectAddControlsLocked);
   const toggle = useAppStore((state) => state.toggleLeagueFriend);

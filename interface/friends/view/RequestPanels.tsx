@@ -1,12 +1,12 @@
 import { selectDictionary } from "../../shell/selectors";
 import { useAppStore } from "../../shell/storeContext";
 import { allSelected } from "../../cloud/model/friendsPanels";
-import { EmptyPanel, FriendRow, FriendsPanel } from "./FriendRow";
+import { EmptyPanel, FriendRow, FriendsPanel, NO_ENTRIES } from "./FriendRow";
 
 /** Requests sent to this Riot account, to accept one by one or together, decline or block. */
 export function IncomingRequestsPanel() {
   const labels = useAppStore((state) => selectDictionary(state));
-  const requests = useAppStore((state) => state.sharingDashboard?.incomingRequests ?? []);
+  const requests = useAppStore((state) => state.sharingDashboard?.incomingRequests ?? NO_ENTRIES);
   const selected = useAppStore((state) => state.selectedIncomingRequests);
   const busy = useAppStore((state) => state.sharingBusy);
   const toggle = useAppStore((state) => state.toggleIncomingRequest);
@@ -98,7 +98,7 @@ export function IncomingRequestsPanel() {
 /** Requests this Riot account has sent and that wait for an answer. */
 export function OutgoingRequestsPanel() {
   const labels = useAppStore((state) => selectDictionary(state));
-  const requests = useAppStore((state) => state.sharingDashboard?.outgoingRequests ?? []);
+  const requests = useAppStore((state) => state.sharingDashboard?.outgoingRequests ?? NO_ENTRIES);
   const busy = useAppStore((state) => state.sharingBusy);
   const cancel = useAppStore((state) => state.cancelRequest);
   return (
