@@ -90,7 +90,7 @@ describe("the Friends tab", () => {
 
   it("without a registered account the code reads 'Load Collection first' and adding is locked", async () => {
     await renderFriends({ isCloudRegistered: false });
-    expect(screen.getByRole("status").textContent).toBe(
+    expect(document.querySelector(".friends-status")?.textContent).toBe(
       "Load Collection to finish setting up this Riot account in Dravolin",
     );
     expect(screen.getByText("Load Collection first")).toBeTruthy();
@@ -120,7 +120,7 @@ describe("the Friends tab", () => {
     fireEvent.click(
       within(screen.getByText("Ezreal").closest("li")!).getByRole("button", { name: "Accept" }),
     );
-    expect(screen.getByRole("status").textContent).toBe("Updating friends");
+    expect(document.querySelector(".friends-status")?.textContent).toBe("Updating friends");
     const row = screen.getByText("Ezreal").closest("li")!;
     expect(row.className).toContain("friend-row--waiting");
     expect(screen.getByText("No pending requests")).toBeTruthy();

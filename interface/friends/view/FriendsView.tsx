@@ -56,7 +56,7 @@ export function FriendsView() {
           {loading ? <span className="spinner" aria-hidden="true" /> : <RefreshIcon />}
         </button>
       </div>
-      <p className="friends-status" role="status">
+      <p className="friends-status" aria-live="polite">
         {statusLine}
       </p>
       <div className="friends-panels">
