@@ -68,7 +68,6 @@ describe("friends in the real app", { skip: cloudUrl === "" && "no local cloud (
   });
 
   test("A finds B among League friends, B accepts, A builds with B's collection, A blocks B", async () => {
-    process.env.DRAVOLIN_CLOUD_URL = cloudUrl;
     const players = await import("../../cloud/test/support/players.mjs");
     closePlayers = players.closePlayers;
 
