@@ -30,8 +30,11 @@ import { createFriendsSlice, friendsReset, type FriendsSlice } from "../friends/
 import { loadAccountForSwitch, loadStartupAccount, type AccountInUse } from "./persistence/accountRecords";
 import { persistChanges } from "./persistence/persistChanges";
 import { readPreferences, type Preferences } from "./persistence/preferences";
+import { createAboutSlice, type AboutSlice } from "./slices/aboutSlice";
 import { accountFields, accountReset, createAccountSlice, type AccountSlice } from "./slices/accountSlice";
 import { createClientSlice, type ClientSlice } from "./slices/clientSlice";
+import { createDataTabSlice, type DataTabSlice } from "./slices/dataTabSlice";
+import { createInstallLocationSlice, type InstallLocationSlice } from "./slices/installLocationSlice";
 import { createNavigationSlice, navigationReset, type NavigationSlice } from "./slices/navigationSlice";
 import { createPreferencesSlice, type PreferencesSlice } from "./slices/preferencesSlice";
 import { createStatusSlice, type StatusSlice } from "./slices/statusSlice";
@@ -61,6 +64,9 @@ export type AppState = StatusSlice &
   RandomSlice &
   CloudSlice &
   FriendsSlice &
+  InstallLocationSlice &
+  DataTabSlice &
+  AboutSlice &
   ResetSlice;
 
 export type AppSlice<T> = StateCreator<AppState, [], [], T>;
@@ -124,6 +130,9 @@ export function createAppStore(
     ...createRandomSlice()(...a),
     ...createCloudSlice(cloud)(...a),
     ...createFriendsSlice(cloud)(...a),
+    ...createInstallLocationSlice(...a),
+    ...createDataTabSlice(...a),
+    ...createAboutSlice(...a),
     ...createResetSlice(...a),
   }));
   store.subscribe(persistChanges);
