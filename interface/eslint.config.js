@@ -9,7 +9,7 @@ import globals from "globals";
 import tseslint from "typescript-eslint";
 
 // The shell's public surface for features: the store and its context, the host and cloud-facing
-// gateways, languages, deployment settings, persistence keys and the start-up hooks features
+// gateways, the clipboard, languages, deployment settings, persistence keys and the start-up hooks features
 // register with. Everything else in shell/ is private to the shell.
 const shellPublic = [
   "store",
@@ -23,6 +23,9 @@ const shellPublic = [
   "legalNotice",
   "latestAnswer",
   "i18n",
+  // The clipboard gateway, and the font family canvas drawings share with the page.
+  "platform/clipboard",
+  "theme/typeface",
   "persistence/accountState",
   "persistence/keys",
   "persistence/storage",

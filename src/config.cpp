@@ -1,7 +1,7 @@
 #include "config.h"
 
+#include "build_settings.h"
 #include "deployment.h"
-#include "version.h"
 
 namespace dravolin {
 
@@ -18,7 +18,7 @@ AppConfig app_config(const EnvLookup& env) {
     AppConfig config;
     config.identity = {
         .name = "Dravolin",
-        .version = kVersion,
+        .version = build_settings().version,
         .identifier = "com.dravolin.desktop",
         .description = "A League of Legends skin collection companion app",
     };
@@ -50,7 +50,7 @@ AppConfig app_config(const EnvLookup& env) {
     };
     config.updater = {
         .endpoint = updater_endpoint(deployment_settings(env)),
-        .pubkey = "",  // the update-signing key is set when update installation lands
+        .pubkey = build_settings().update_pubkey,
     };
     return config;
 }

@@ -32,7 +32,7 @@ struct WindowConfig {
 
 struct UpdaterConfig {
     std::string endpoint;  // with {{target}}, {{arch}} and {{current_version}} placeholders
-    std::string pubkey;    // Base64 of a minisign public-key file; empty until a key is deployed
+    std::string pubkey;    // Base64 of a minisign public-key file (DRAVOLIN_UPDATE_PUBKEY at build time)
 };
 
 struct AppConfig {

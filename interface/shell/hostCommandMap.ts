@@ -1,4 +1,5 @@
 import type { CollectionSnapshot, InstallLocationStatus, LcuStatus, LeagueFriend } from "./hostRecords";
+import type { UpdateOffer } from "./update/updateModel";
 
 /*
  * Every command the desktop host answers, with what it takes and what it gives back. `invoke`
@@ -31,6 +32,11 @@ export interface HostCommandMap {
   "app:identifier": Command<NoArgs, string>;
   "opener:open_url": Command<{ url: string }, null>;
   "opener:reveal_item_in_dir": Command<{ path: string }, null>;
+  /** The newer release the update feed offers, or null when this build is current. */
+  "updater:check": Command<NoArgs, UpdateOffer | null>;
+  "updater:download": Command<{ handle: number }, null>;
+  "updater:install": Command<{ handle: number }, null>;
+  "updater:download_and_install": Command<{ handle: number }, null>;
 }
 
 export type HostCommand = keyof HostCommandMap;

@@ -22,6 +22,7 @@ import {
   type BuilderSlice,
 } from "../builder/builderSlice";
 import { createRandomSlice, type RandomSlice } from "../builder/randomSlice";
+import { createSavedSlice, savedReset, type SavedSlice } from "../builder/savedSlice";
 import { createCatalogSlice, type CatalogSlice } from "../catalog/catalogSlice";
 import type { CloudGateway } from "../cloud/cloudGateway";
 import { cloudReset, createCloudSlice, type CloudSlice } from "../cloud/cloudSlice";
@@ -38,6 +39,8 @@ import { createInstallLocationSlice, type InstallLocationSlice } from "./slices/
 import { createNavigationSlice, navigationReset, type NavigationSlice } from "./slices/navigationSlice";
 import { createPreferencesSlice, type PreferencesSlice } from "./slices/preferencesSlice";
 import { createStatusSlice, type StatusSlice } from "./slices/statusSlice";
+import { hostUpdateGateway, type UpdateGateway } from "./update/updateGateway";
+import { createUpdateSlice, type UpdateSlice } from "./update/updateSlice";
 
 export interface ResetSlice {
   /**
@@ -62,8 +65,10 @@ export type AppState = StatusSlice &
   CatalogSlice &
   BuilderSlice &
   RandomSlice &
+  SavedSlice &
   CloudSlice &
   FriendsSlice &
+  UpdateSlice &
   InstallLocationSlice &
   DataTabSlice &
   AboutSlice &
@@ -88,6 +93,7 @@ const FULL_RESET_PARTS: ReadonlyArray<(state: AppState) => Partial<AppState>> = 
   accountReset,
   navigationReset,
   builderReset,
+  savedReset,
   cloudReset,
   friendsReset,
 ];
@@ -97,6 +103,7 @@ const ACCOUNT_SWITCH_PARTS: ReadonlyArray<(loaded: AccountInUse<BuilderRecord>) 
   accountFields,
   builderAccountSwitched,
   friendsReset,
+  savedReset,
 ];
 
 const createResetSlice: AppSlice<ResetSlice> = (set, get) => ({
@@ -114,10 +121,14 @@ const createResetSlice: AppSlice<ResetSlice> = (set, get) => ({
   },
 });
 
-/** The store; `cloud` gives the cloud gateway (the run's own unless a test gives another). */
+/**
+ * The store; `cloud` gives the cloud gateway and `updater` the host's updater (the run's own
+ * unless a test gives another).
+ */
 export function createAppStore(
   stored: StoredState,
   cloud: () => CloudGateway = defaultCloudGateway,
+  updater: () => UpdateGateway = () => hostUpdateGateway,
 ): AppStore {
   const store = createStore<AppState>()((...a) => ({
     ...createStatusSlice(...a),
@@ -128,8 +139,10 @@ export function createAppStore(
     ...createCatalogSlice()(...a),
     ...createBuilderSlice(stored.account.state)(...a),
     ...createRandomSlice()(...a),
+    ...createSavedSlice(...a),
     ...createCloudSlice(cloud)(...a),
     ...createFriendsSlice(cloud)(...a),
+    ...createUpdateSlice(updater)(...a),
     ...createInstallLocationSlice(...a),
     ...createDataTabSlice(...a),
     ...createAboutSlice(...a),

@@ -55,6 +55,10 @@ public:
     virtual std::optional<std::string> open_external(const std::string& url) = 0;
     // Shows a file or folder in the system's file manager; a message text when that fails.
     virtual std::optional<std::string> reveal_item(const std::string& path) = 0;
+    // Closes the window and ends this process with exit code 0, starting `executable` once this
+    // process has let go of its data folder (a freshly installed update). Returns at once; the
+    // process ends shortly after.
+    virtual void relaunch(const std::string& executable) = 0;
 };
 
 using CommandBody = std::function<Result<Json>(const Args&, Facilities&)>;

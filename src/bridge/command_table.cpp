@@ -4,6 +4,7 @@
 #include "install_commands.h"
 #include "league/league_commands.h"
 #include "load_screen.h"
+#include "update/updater_commands.h"
 
 namespace dravolin {
 
@@ -11,6 +12,7 @@ CommandTable make_command_table(const AppConfig& config, const EnvLookup& env) {
     CommandTable table;
     add_app_info_commands(table, config.identity);
     add_opener_commands(table);
+    add_updater_commands(table, updater_setup(config));
     // Host commands: each module registers its commands here.
     add_install_commands(table, env);
     add_load_screen_command(table, env);

@@ -139,6 +139,16 @@ void show(GtkWindow* window, WebKitWebView* view, const std::string& url) {
     gtk_window_present(window);
 }
 
+void start_detached(const std::string& executable) {
+    gchar* argv[] = {const_cast<gchar*>(executable.c_str()), nullptr};
+    GError* raw_error = nullptr;
+    if (!g_spawn_async(nullptr, argv, nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, &raw_error)) {
+        GErrorPtr error(raw_error);
+        std::fprintf(stderr, "Dravolin was updated but could not start again: %s\n",
+                     error ? error->message : "unknown error");
+    }
+}
+
 }  // namespace
 
 int run(AppContext& context) {
@@ -168,6 +178,13 @@ int run(AppContext& context) {
 
     show(window, view, entry_url(context));
     gtk_main();
+
+    // An installed update: the new executable starts once this one holds no lock on the data
+    // folder; this one ends with exit code 0 either way.
+    if (const std::optional<std::string> relaunch = bridge.facilities.relaunch_target()) {
+        lock.reset();
+        start_detached(*relaunch);
+    }
     return 0;
 }
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "version.h"
+#include "update/semantic_version.h"
 
 namespace dravolin::shell {
 
@@ -20,7 +20,10 @@ void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, 
     const auto* target = static_cast<const AutomationTarget*>(data);
     WebKitApplicationInfo* info = webkit_application_info_new();
     webkit_application_info_set_name(info, target->context->config.identity.name.c_str());
-    webkit_application_info_set_version(info, kVersionMajor, kVersionMinor, kVersionPatch);
+    // The version this executable reports, which an update test's older build sets apart.
+    if (auto version = parse_semantic_version(target->context->config.identity.version))
+        webkit_application_info_set_version(info, static_cast<guint64>(version->major),
+                                            static_cast<guint64>(version->minor), static_cast<guint64>(version->patch));
     webkit_automation_session_set_application_info(session, info);
     webkit_application_info_unref(info);
     g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_create_view), target->view);

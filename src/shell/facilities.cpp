@@ -78,4 +78,14 @@ std::optional<std::string> GtkFacilities::reveal_item(const std::string& path) {
     return open_external(parent_uri.get());
 }
 
+void GtkFacilities::relaunch(const std::string& executable) {
+    // The event loop ends before the reply to the install could reach the page: a successful
+    // install never answers, the program simply ends. The new one is started by run() once this
+    // process has let go of the data folder, or it would hand over to us and exit.
+    post_to_main([this, executable] {
+        relaunch_target_ = executable;
+        gtk_main_quit();
+    });
+}
+
 }  // namespace dravolin::shell

@@ -1,6 +1,6 @@
 #pragma once
-// The shell's side of what command bodies may ask for: the native folder picker and the system
-// opener, each run on the main thread while the calling worker waits.
+// The shell's side of what command bodies may ask for: the native folder picker, the system opener
+// (each run on the main thread while the calling worker waits) and the restart after an update.
 
 #include <gtk/gtk.h>
 
@@ -18,10 +18,15 @@ public:
     std::optional<std::string> pick_folder(const std::string& title) override;
     std::optional<std::string> open_external(const std::string& url) override;
     std::optional<std::string> reveal_item(const std::string& path) override;
+    void relaunch(const std::string& executable) override;
+
+    // What relaunch asked to start once the event loop has ended. Main thread only.
+    const std::optional<std::string>& relaunch_target() const { return relaunch_target_; }
 
 private:
     GtkWindow* parent_;
     std::optional<std::string> automation_folder_;
+    std::optional<std::string> relaunch_target_;
 };
 
 // Hands a URL to the default handler; the error text when there is none. Main thread only.

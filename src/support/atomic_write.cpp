@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <glib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -62,7 +63,8 @@ int write_all(int fd, std::string_view bytes) {
 
 }  // namespace
 
-Result<void> replace_file_atomically(const std::filesystem::path& target, std::string_view bytes) {
+Result<void> replace_file_atomically(const std::filesystem::path& target, std::string_view bytes,
+                                     std::optional<mode_t> mode) {
     if (names_no_file(target)) return fail(system_error_text(EINVAL));
     // Same folder as the target, so the rename never crosses file systems.
     std::filesystem::path temp = target;
@@ -70,6 +72,7 @@ Result<void> replace_file_atomically(const std::filesystem::path& target, std::s
     TempFile file(temp.native());
     if (file.fd() < 0) return fail(system_error_text(errno));
     if (int error = write_all(file.fd(), bytes)) return fail(system_error_text(error));
+    if (mode && ::fchmod(file.fd(), *mode) != 0) return fail(system_error_text(errno));
     if (::fsync(file.fd()) != 0) return fail(system_error_text(errno));
     if (file.close() != 0) return fail(system_error_text(errno));
     if (std::rename(file.path().c_str(), target.c_str()) != 0) return fail(system_error_text(errno));

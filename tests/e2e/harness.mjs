@@ -98,9 +98,10 @@ async function request(base, method, route, body) {
 
 /**
  * Starts the app with its own data folders and `env` added to the environment. `home` reuses the
- * data folders of an earlier run (to check what survives a restart).
+ * data folders of an earlier run (to check what survives a restart); `binary` runs another
+ * executable than build/dravolin.
  */
-export async function startApp({ env = {}, home } = {}) {
+export async function startApp({ env = {}, home, binary = APP_BINARY } = {}) {
   const base = home ?? (await tempDir());
   const dataHome = path.join(base, "data");
   const cacheHome = path.join(base, "cache");
@@ -115,6 +116,9 @@ export async function startApp({ env = {}, home } = {}) {
       XDG_CACHE_HOME: cacheHome,
       APPDATA: path.join(base, "appdata"),
       DRAVOLIN_AUTOMATION: "1",
+      // No update feed unless a test brings one: a closed loopback port fails the launch's update
+      // check at once, instead of whenever a lookup of the real feed's host gives up.
+      DRAVOLIN_UPDATE_URL: "http://127.0.0.1:9/appUpdate",
       ...env,
     },
     stdio: ["ignore", "pipe", "pipe"],
@@ -125,7 +129,7 @@ export async function startApp({ env = {}, home } = {}) {
   try {
     await waitFor(() => request(driverUrl, "GET", "/status").then((v) => v.ready), { what: "WebKitWebDriver" });
     const session = await request(driverUrl, "POST", "/session", {
-      capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary: APP_BINARY, args: [] } } },
+      capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary, args: [] } } },
     });
     const app = new App(driverUrl, session.sessionId, driver, base, dataHome, output);
     await waitFor(() => app.run("return document.readyState === 'complete' && !!window.__DRAVOLIN__"), {

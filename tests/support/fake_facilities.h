@@ -8,13 +8,13 @@
 
 namespace dravolin {
 
-// Facilities for tests: the folder picker answers `picked_folder`; opened URLs and revealed paths
-// are recorded instead of reaching the system.
+// Facilities for tests: the folder picker answers `picked_folder`; opened URLs, revealed paths and
+// relaunches are recorded instead of reaching the system.
 class FakeFacilities : public Facilities {
 public:
     std::optional<std::string> picked_folder;
     std::optional<std::string> open_error;
-    std::vector<std::string> dialog_titles, opened, revealed;
+    std::vector<std::string> dialog_titles, opened, revealed, relaunched;
 
     std::optional<std::string> pick_folder(const std::string& title) override {
         std::lock_guard lock(mutex_);
@@ -30,6 +30,10 @@ public:
         std::lock_guard lock(mutex_);
         revealed.push_back(path);
         return std::nullopt;
+    }
+    void relaunch(const std::string& executable) override {
+        std::lock_guard lock(mutex_);
+        relaunched.push_back(executable);
     }
 
 private:

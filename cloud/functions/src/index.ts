@@ -12,3 +12,5 @@ export { createShareRequest, acceptShareRequest, declineShareRequest, cancelShar
 export { removeFriend, blockAccount, unblockAccount } from "./sharing/friends";
 export { loadSharingDashboard } from "./sharing/dashboard";
 export { loadVisibleCollections } from "./sharing/visibleCollections";
+export { appUpdate } from "./updates/appUpdate";
+export { appPackage } from "./updates/appPackage";

@@ -2,6 +2,7 @@ import "./builder.css";
 import { useAppStore } from "../../shell/storeContext";
 import { ExplanationDialog } from "./ExplanationDialog";
 import { FilterBar } from "./FilterBar";
+import { SaveDialog } from "./SaveDialog";
 import { SkinDetailsDialog } from "./SkinDetailsDialog";
 import { SkinPicker } from "./SkinPicker";
 import { SlotRow } from "./SlotRow";
@@ -12,12 +13,14 @@ export function BuildView() {
   const explanationOpen = useAppStore((state) => state.explanationOpen);
   const detailsOpen = useAppStore((state) => state.skinDetailsSlotId !== null);
   const closeExplanation = useAppStore((state) => state.setExplanationOpen);
+  const saveDialogOpen = useAppStore((state) => state.saveDialogOpen);
   return (
     <div className="build-view">
       <FilterBar />
       {pickerOpen ? <SkinPicker /> : <SlotRow />}
       {explanationOpen && <ExplanationDialog onClose={() => closeExplanation(false)} />}
       {detailsOpen && <SkinDetailsDialog />}
+      {saveDialogOpen && <SaveDialog />}
     </div>
   );
 }

@@ -9,6 +9,7 @@ import {
   selectResetAllDisabled,
 } from "../builderSelectors";
 import type { EntryField } from "../model/typedEntries";
+import { CompActions } from "./CompActions";
 import { MasteryControl } from "./MasteryControl";
 import { RandomTools } from "./RandomTools";
 import { RatingBadge } from "./RatingBadge";
@@ -147,6 +148,7 @@ export function FilterBar() {
         )}
         <RatingBadge />
         <div className="filter-actions">
+          <CompActions />
           <button
             type="button"
             className="button"

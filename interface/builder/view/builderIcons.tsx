@@ -23,3 +23,26 @@ export function LaneIcon() {
     </svg>
   );
 }
+
+export function ClipboardIcon() {
+  return (
+    <svg viewBox="0 0 24 24" width="16" height="16" aria-hidden="true" focusable="false">
+      <rect x="6" y="4.5" width="12" height="16" rx="2" fill="none" stroke="currentColor" strokeWidth="2" />
+      <path d="M9 4.5h6v3H9z M9 12h6M9 16h4" fill="none" stroke="currentColor" strokeWidth="2" />
+    </svg>
+  );
+}
+
+export function SaveIcon() {
+  return (
+    <svg viewBox="0 0 24 24" width="16" height="16" aria-hidden="true" focusable="false">
+      <path
+        d="M5 4h11l3 3v13H5z M8 4v5h7V4 M8 20v-6h8v6"
+        fill="none"
+        stroke="currentColor"
+        strokeWidth="2"
+        strokeLinejoin="round"
+      />
+    </svg>
+  );
+}

@@ -163,7 +163,7 @@ describe("host requests", () => {
     message: "League client lockfile was not found.",
   };
 
-  it("asks for the install status once and the client status at once and every 5000 ms", async () => {
+  it("asks for the install status and an update once, and the client status at once and every 5000 ms", async () => {
     const invoke = fakeHost({
       league_install_status: () =>
         Promise.resolve({ found: false, install_dir: null, source: "missing", message: "nope" }),
@@ -171,7 +171,7 @@ describe("host requests", () => {
     });
     const app = launch();
     await vi.advanceTimersByTimeAsync(0);
-    expect(commands(invoke).sort()).toEqual(["lcu_status", "league_install_status"]);
+    expect(commands(invoke).sort()).toEqual(["lcu_status", "league_install_status", "updater:check"]);
     expect(app.getState().clientStatus).toEqual(offline);
     expect(app.getState().installStatus?.source).toBe("missing");
 
@@ -181,6 +181,7 @@ describe("host requests", () => {
     await vi.advanceTimersByTimeAsync(CLIENT_POLL_MS);
     expect(commands(invoke).filter((name) => name === "lcu_status")).toHaveLength(3);
     expect(commands(invoke).filter((name) => name === "league_install_status")).toHaveLength(1);
+    expect(commands(invoke).filter((name) => name === "updater:check")).toHaveLength(1);
   });
 
   it("turns failed requests into a not-running client and an error install record", async () => {

@@ -6,6 +6,7 @@ import {
   readEnrichmentOnLaunch,
 } from "../../cloud/cloudLaunch";
 import { createLatestAnswer, type IsCurrent } from "../latestAnswer";
+import { checkForUpdateOnLaunch } from "../update/updateCheck";
 import type { AppStore } from "../store";
 import { exposeToAutomation } from "./automationHandle";
 import { followAppearance } from "./followAppearance";
@@ -28,15 +29,15 @@ export type LaunchStep = (context: LaunchContext) => (() => void) | void;
 /*
  * The work of a launch, started in this order once the stored state has been read and the
  * interface drawn for the first time. Background steps do not wait for one another. Later
- * features add their step at its place in the list:
- *   - the update check, once per launch, after the catalog load.
- * The store list and lore index reads wait for the first cloud user (the documents are only
+ * features add their step at its place in the list. The update check runs once per launch,
+ * right after the catalog load starts. The store list and lore index reads wait for the first cloud user (the documents are only
  * readable when signed in); the cloud sign-in subscription comes last.
  */
 export const LAUNCH_STEPS: readonly LaunchStep[] = [
   settlePreferences,
   followAppearance,
   loadCatalogOnLaunch,
+  checkForUpdateOnLaunch,
   readEnrichmentOnLaunch,
   loadInstallStatus,
   pollClientStatus,

@@ -3,6 +3,7 @@ import { Footer } from "./Footer";
 import { Header } from "./Header";
 import { TabContent } from "./TabContent";
 import { ToastRegion } from "./ToastRegion";
+import { UpdateDialog } from "../update/UpdateDialog";
 
 /** The page: header, the only scrolling area, footer, and the overlays above them. */
 export function AppShell() {
@@ -15,6 +16,7 @@ export function AppShell() {
       </main>
       <Footer />
       {/* Dialogs open above everything else; the toast comes last so it stays on top. */}
+      <UpdateDialog />
       <ToastRegion />
     </div>
   );

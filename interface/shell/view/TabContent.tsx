@@ -1,5 +1,6 @@
 import { BuildView } from "../../builder/view/BuildView";
 import { FriendsView } from "../../friends/view/FriendsView";
+import { SavedView } from "../../builder/view/SavedView";
 import { AboutView } from "../about/AboutView";
 import { DataView } from "../data/DataView";
 import { SettingsView } from "../settings/SettingsView";
@@ -34,6 +35,7 @@ export function TabContent() {
   return (
     <section className="tab-view" data-tab={tab}>
       <h1 className="tab-heading">{heading}</h1>
+      {tab === "saved" && <SavedView />}
       {tab === "data" && <DataView />}
       {tab === "about" && <AboutView />}
       {tab === "settings" && <SettingsView />}

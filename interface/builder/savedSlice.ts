@@ -1,0 +1,105 @@
+import type { AppSlice } from "../shell/store";
+import { writePngToClipboard, writeTextToClipboard } from "../shell/platform/clipboard";
+import { selectPlayers } from "./builderSelectors";
+import { copyComp } from "./copyComp";
+import { selectCopyRating, selectPairings } from "./exportSelectors";
+import { anyFriendOffered } from "./model/players";
+import {
+  cleanLoadoutName,
+  createSavedLoadout,
+  readSavedLoadout,
+  slotsFromLoadout,
+} from "./model/savedLoadouts";
+import * as slotOps from "./model/slotOperations";
+import { renderCompPicture } from "./picture/renderCompPicture";
+
+/** Saving, loading and deleting comps, and copying the comp to the clipboard. */
+export interface SavedSlice {
+  readonly saveDialogOpen: boolean;
+  /** The save dialog's name field, cleaned as typed. */
+  readonly saveName: string;
+
+  /** The Save button: opens the dialog when there is something to save. */
+  pressSave(): void;
+  setSaveName(text: string): void;
+  cancelSave(): void;
+  submitSave(): void;
+  loadSaved(id: string): void;
+  deleteSaved(id: string): void;
+  copyComp(): Promise<void>;
+}
+
+const NOTHING_TO_SAVE = "Select at least one player and skin before saving.";
+
+/** The save dialog does not outlive the account it was opened for. */
+export const savedReset = () => ({ saveDialogOpen: false, saveName: "" });
+
+export const createSavedSlice: AppSlice<SavedSlice> = (set, get) => ({
+  saveDialogOpen: false,
+  saveName: "",
+
+  pressSave: () => {
+    if (selectPairings(get()).length === 0) set({ statusMessage: NOTHING_TO_SAVE });
+    else set({ saveDialogOpen: true, saveName: "" });
+  },
+  setSaveName: (text) => set({ saveName: cleanLoadoutName(text) }),
+  cancelSave: () => set(savedReset()),
+  submitSave: () => {
+    const state = get();
+    const filled = selectPairings(state);
+    if (filled.length === 0) {
+      set({ ...savedReset(), statusMessage: NOTHING_TO_SAVE });
+      return;
+    }
+    const record = createSavedLoadout({
+      name: state.saveName,
+      pairings: filled,
+      themeNames: state.filters.selectedThemes,
+      now: new Date(),
+      random: Math.random(),
+    });
+    const count = filled.length;
+    set({
+      ...savedReset(),
+      savedLoadouts: [record, ...state.savedLoadouts],
+      statusMessage: `Saved ${count} ${count === 1 ? "pairing" : "pairings"}.`,
+    });
+  },
+  loadSaved: (id) => {
+    const state = get();
+    const record = state.savedLoadouts.map(readSavedLoadout).find((saved) => saved?.id === id);
+    if (!record) return;
+    // A pairing whose player is gone (a friend who stopped sharing) loads as an empty slot, as
+    // it would have been emptied had the player gone while the comp was on screen.
+    const players = selectPlayers(state);
+    let slots = slotOps.keepPlayersValid(slotsFromLoadout(record), {
+      playerIds: new Set(players.map((player) => player.id)),
+      anyFriendOffered: anyFriendOffered(players),
+      sharedLoaded: state.sharedCollectionsLoaded,
+    });
+    if (state.catalog) slots = slotOps.keepChampionsUnique(slots, state.catalog);
+    set({ slots, slotFields: {}, activeTab: "builder", pickerSlotId: null, skinDetailsSlotId: null });
+  },
+  deleteSaved: (id) => {
+    const stored = get().savedLoadouts;
+    const index = stored.findIndex((element) => readSavedLoadout(element)?.id === id);
+    if (index >= 0) set({ savedLoadouts: stored.filter((_, at) => at !== index) });
+  },
+  copyComp: async () => {
+    const state = get();
+    const catalog = state.catalog;
+    const filled = selectPairings(state);
+    const rating = selectCopyRating(state);
+    const outcome = await copyComp(
+      { pairings: filled, ratingScore: rating?.score ?? null },
+      {
+        renderPicture: catalog ? () => renderCompPicture({ pairings: filled, rating, catalog }) : null,
+        writePng: writePngToClipboard,
+        writeText: writeTextToClipboard,
+      },
+      (status) => get().setStatusMessage(status),
+    );
+    get().setStatusMessage(outcome.status);
+    get().showToast(outcome.toast.kind, outcome.toast.message);
+  },
+});

@@ -1,0 +1,72 @@
+/*
+ * The one gateway to the system clipboard. The host lets the page write the clipboard without
+ * a fresh click, so a picture can be rendered first and written afterwards.
+ */
+
+export type ClipboardFailureCode = "unsupported" | "refused";
+
+export type ClipboardResult =
+  | { readonly ok: true }
+  | { readonly ok: false; readonly code: ClipboardFailureCode; readonly message: string };
+
+const failure = (code: ClipboardFailureCode, message: string): ClipboardResult => ({
+  ok: false,
+  code,
+  message,
+});
+
+function errorMessage(error: unknown): string {
+  if (error instanceof Error && error.message) return error.message;
+  return typeof error === "string" && error ? error : "";
+}
+
+/** Puts a PNG picture on the clipboard as an "image/png" item. */
+export async function writePngToClipboard(png: Blob): Promise<ClipboardResult> {
+  const clipboard = typeof navigator === "undefined" ? undefined : navigator.clipboard;
+  if (typeof clipboard?.write !== "function" || typeof ClipboardItem === "undefined") {
+    return failure("unsupported", "Image clipboard is not supported in this WebView.");
+  }
+  try {
+    await clipboard.write([new ClipboardItem({ "image/png": png })]);
+    return { ok: true };
+  } catch (error) {
+    return failure("refused", errorMessage(error) || "The clipboard refused the image.");
+  }
+}
+
+/**
+ * Puts text on the clipboard: the platform's text write, or, when that is missing or refuses,
+ * the copy command on a hidden field (older web views only allow that one).
+ */
+export async function writeTextToClipboard(text: string): Promise<ClipboardResult> {
+  const clipboard = typeof navigator === "undefined" ? undefined : navigator.clipboard;
+  if (typeof clipboard?.writeText === "function") {
+    try {
+      await clipboard.writeText(text);
+      return { ok: true };
+    } catch {
+      // Falls through to the copy command.
+    }
+  }
+  return copyThroughHiddenField(text);
+}
+
+function copyThroughHiddenField(text: string): ClipboardResult {
+  if (typeof document === "undefined" || !document.body) return failure("unsupported", "Copy failed");
+  const field = document.createElement("textarea");
+  field.value = text;
+  field.readOnly = true;
+  field.setAttribute("aria-hidden", "true");
+  field.style.position = "fixed";
+  field.style.left = "-10000px";
+  field.style.top = "0";
+  document.body.append(field);
+  try {
+    field.select();
+    return document.execCommand("copy") ? { ok: true } : failure("refused", "Copy failed");
+  } catch (error) {
+    return failure("refused", errorMessage(error) || "Copy failed");
+  } finally {
+    field.remove();
+  }
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Minisign signatures of update packages, checked with libsodium (Ed25519). A package is trusted
+// only when its signature was made by the key built into this program: the key id must match, the
+// signature must cover the package, and the trusted comment must carry the key's global signature.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "bridge/result.h"
+
+namespace dravolin {
+
+struct MinisignPublicKey {
+    std::array<std::uint8_t, 8> key_id;
+    std::array<std::uint8_t, 32> key;
+};
+
+// Reads a public key given as the Base64 text of a minisign public-key file (comment line and key
+// line), as the key file's text itself, or as the bare Base64 key line.
+Result<MinisignPublicKey> parse_minisign_public_key(std::string_view text);
+
+// Verifies `package` against a signature given as the text of a minisign signature file or as the
+// Base64 of that text. Both the prehashed form ("ED", BLAKE2b-512 of the package) and the legacy
+// form ("Ed", the package itself) are accepted. The failure is a sentence for the user.
+Result<void> verify_minisign(const MinisignPublicKey& key, std::string_view signature, std::string_view package);
+
+}  // namespace dravolin
