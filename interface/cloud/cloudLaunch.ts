@@ -1,3 +1,4 @@
+import { followFriends } from "../friends/followFriends";
 import type { LaunchStep } from "../shell/startup/launch";
 import { defaultCloudGateway } from "./defaultGateway";
 import { followCollectionSync } from "./followCollectionSync";
@@ -17,3 +18,5 @@ export const followOwnCloudCollectionOnLaunch: LaunchStep = ({ store, isCurrent 
 
 /** Follows the League client's account and starts the automatic collection read. */
 export const followCollectionSyncOnLaunch: LaunchStep = ({ store }) => followCollectionSync(store);
+/** Loads the sharing dashboard and the friends' collections whenever what they depend on changes. */
+export const followFriendsOnLaunch: LaunchStep = ({ store, isCurrent }) => followFriends(store, isCurrent);

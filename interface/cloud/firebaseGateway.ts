@@ -60,9 +60,10 @@ function unusableGateway(target: Extract<CloudTarget, { kind: "unusable" }>): Cl
  * database, else its local storage, else the window's session storage. Firestore is used in its
  * lite form: single document reads over plain HTTPS, no streaming channel.
  */
-export function createFirebaseGateway(target: CloudTarget): CloudGateway {
+export function createFirebaseGateway(target: CloudTarget, appName = "dravolin"): CloudGateway {
   if (target.kind === "unusable") return unusableGateway(target);
-  const app = initializeApp(target.config, "dravolin");
+  // The app has one gateway; a test that plays two users gives each its own app (and sign-in).
+  const app = initializeApp(target.config, appName);
   const auth = initializeAuth(app, {
     persistence: [indexedDBLocalPersistence, browserLocalPersistence, browserSessionPersistence],
   });

@@ -1,6 +1,6 @@
 import { hasHost, invoke } from "./host";
 import type { HostCommandArgs } from "./hostCommandMap";
-import type { CollectionSnapshot, InstallLocationStatus, LcuStatus } from "./hostRecords";
+import type { CollectionSnapshot, InstallLocationStatus, LcuStatus, LeagueFriend } from "./hostRecords";
 import { notRunningStatus } from "./hostRecords";
 
 /*
@@ -31,6 +31,15 @@ export function requestClientStatus(): Promise<LcuStatus> {
 export function requestCollectionSnapshot(): Promise<CollectionSnapshot> {
   if (!hasHost()) return Promise.reject(BROWSER_CLIENT_MESSAGE);
   return invoke("sync_local_collection");
+}
+
+/**
+ * `league_friends`: the League client's friend list. Rejects with the host's text; outside the
+ * desktop app there is no client, so there are no friends either.
+ */
+export function requestLeagueFriends(): Promise<LeagueFriend[]> {
+  if (!hasHost()) return Promise.resolve([]);
+  return invoke("league_friends");
 }
 
 /** `league_install_status`: the remembered or detected League install folder. */

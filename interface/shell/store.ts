@@ -32,6 +32,7 @@ import {
   type CollectionSyncSlice,
 } from "../cloud/collectionSyncSlice";
 import { defaultCloudGateway } from "../cloud/defaultGateway";
+import { createFriendsSlice, friendsReset, type FriendsSlice } from "../friends/friendsSlice";
 import { loadAccountForSwitch, loadStartupAccount, type AccountInUse } from "./persistence/accountRecords";
 import { persistChanges } from "./persistence/persistChanges";
 import { readPreferences, type Preferences } from "./persistence/preferences";
@@ -71,6 +72,7 @@ export type AppState = StatusSlice &
   RandomSlice &
   SavedSlice &
   CloudSlice &
+  FriendsSlice &
   UpdateSlice &
   CollectionSyncSlice &
   InstallLocationSlice &
@@ -100,12 +102,14 @@ const FULL_RESET_PARTS: ReadonlyArray<(state: AppState) => Partial<AppState>> = 
   savedReset,
   cloudReset,
   collectionSyncReset,
+  friendsReset,
 ];
 
 /** What each slice takes from the account switched to. */
 const ACCOUNT_SWITCH_PARTS: ReadonlyArray<(loaded: AccountInUse<BuilderRecord>) => Partial<AppState>> = [
   accountFields,
   builderAccountSwitched,
+  friendsReset,
   savedReset,
   cloudAccountSwitched,
 ];
@@ -145,6 +149,7 @@ export function createAppStore(
     ...createRandomSlice()(...a),
     ...createSavedSlice(...a),
     ...createCloudSlice(cloud)(...a),
+    ...createFriendsSlice(cloud)(...a),
     ...createUpdateSlice(updater)(...a),
     ...createCollectionSyncSlice(...a),
     ...createInstallLocationSlice(...a),

@@ -1,3 +1,4 @@
+import { selectPlayers } from "../../builder/builderSelectors";
 import type { CollectionSnapshot } from "../hostRecords";
 import type { LaunchStep } from "./launch";
 
@@ -36,6 +37,11 @@ export const exposeToAutomation: LaunchStep = ({ store }) => {
         storeListSize: state.storeList?.size ?? null,
         loreTags: state.loreIndex?.tags.map((tag) => tag.id) ?? null,
         catalogVersion: state.catalog?.version ?? null,
+        collectionName: state.localCollection?.displayName ?? null,
+        // The builder's players drawn from friends' collections, by name.
+        sharedPlayers: selectPlayers(state)
+          .filter((player) => player.kind === "shared")
+          .map((player) => player.displayName),
       };
     },
     uploadCollection: (snapshot, summary) => store.getState().uploadCollection(snapshot, summary),

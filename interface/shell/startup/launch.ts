@@ -2,6 +2,7 @@ import { loadCatalogOnLaunch } from "../../catalog/loadCatalogOnLaunch";
 import {
   followCloudSignInOnLaunch,
   followCollectionSyncOnLaunch,
+  followFriendsOnLaunch,
   followOwnCloudCollectionOnLaunch,
   readEnrichmentOnLaunch,
 } from "../../cloud/cloudLaunch";
@@ -44,6 +45,7 @@ export const LAUNCH_STEPS: readonly LaunchStep[] = [
   pollClientStatus,
   followCloudSignInOnLaunch,
   followOwnCloudCollectionOnLaunch,
+  followFriendsOnLaunch,
   exposeToAutomation,
 ];
 

@@ -1,4 +1,5 @@
 import { BuildView } from "../../builder/view/BuildView";
+import { FriendsView } from "../../friends/view/FriendsView";
 import { SavedView } from "../../builder/view/SavedView";
 import { AboutView } from "../about/AboutView";
 import { DataView } from "../data/DataView";
@@ -21,6 +22,13 @@ export function TabContent() {
         {/* The builder's layout has no room for a visible title; screen readers still get one. */}
         <h1 className="visually-hidden">{heading}</h1>
         <BuildView />
+      </section>
+    );
+  }
+  if (tab === "access") {
+    return (
+      <section className="tab-view" data-tab={tab}>
+        <FriendsView />
       </section>
     );
   }

@@ -1,0 +1,51 @@
+import { selectDictionary } from "../../shell/selectors";
+import { useAppStore } from "../../shell/storeContext";
+import { selectAddControlsLocked } from "../friendsSelectors";
+import { FriendsPanel } from "./FriendRow";
+
+/** "Your Friend Code" and "Add Friend". */
+export function AddFriendPanels() {
+  const labels = useAppStore((state) => selectDictionary(state));
+  const dashboard = useAppStore((state) => state.sharingDashboard);
+  const locked = useAppStore(selectAddControlsLocked);
+  const code = useAppStore((state) => state.friendCodeText);
+  const setCode = useAppStore((state) => state.setFriendCodeText);
+  const send = useAppStore((state) => state.sendFriendCode);
+  const copy = useAppStore((state) => state.copyFriendCode);
+  const registered = dashboard?.isCloudRegistered === true;
+  return (
+    <>
+      <FriendsPanel title={labels.access.friendCode}>
+        <div className="friends-code-row">
+          <code className="friends-code">{registered ? dashboard.shareId : "Load Collection first"}</code>
+          <button type="button" className="button" disabled={!registered} onClick={() => void copy()}>
+            {labels.common.copy}
+          </button>
+        </div>
+      </FriendsPanel>
+      <FriendsPanel title={labels.access.addFriend} description={labels.access.addFriendDescription}>
+        <form
+          className="friends-code-row"
+          onSubmit={(event) => {
+            event.preventDefault();
+            if (!locked && code.trim() !== "") void send();
+          }}
+        >
+          <input
+            className="friends-input"
+            aria-label={labels.access.friendCodeDescription}
+            placeholder="DQ-XXXX-XXXX-XXXX"
+            value={code}
+            disabled={locked}
+            spellCheck={false}
+            autoComplete="off"
+            onChange={(event) => setCode(event.target.value)}
+          />
+          <button type="submit" className="button button--primary" disabled={locked || code === ""}>
+            {labels.common.send}
+          </button>
+        </form>
+      </FriendsPanel>
+    </>
+  );
+}

@@ -1,0 +1,68 @@
+import type { ReactNode } from "react";
+import { avatarLetters } from "../../cloud/model/friendsPanels";
+
+export interface FriendRowProps {
+  readonly name: string;
+  readonly detail: string;
+  /** Drawn before the avatar (a tick box). */
+  readonly lead?: ReactNode;
+  /** The row's buttons. */
+  readonly children?: ReactNode;
+  /** Not confirmed by the cloud yet. */
+  readonly waiting?: boolean;
+}
+
+/** One person in a Friends tab panel: avatar, name, a line about them and their buttons. */
+export function FriendRow({ name, detail, lead, children, waiting }: FriendRowProps) {
+  return (
+    <li className={`friend-row${waiting ? " friend-row--waiting" : ""}`} aria-busy={waiting || undefined}>
+      {lead}
+      <span className="friend-avatar" aria-hidden="true">
+        {avatarLetters(name)}
+      </span>
+      <span className="friend-text">
+        <span className="friend-name">{name}</span>
+        <span className="friend-detail">{detail}</span>
+      </span>
+      {children && <span className="friend-actions">{children}</span>}
+    </li>
+  );
+}
+
+export function EmptyPanel({ title, detail }: { readonly title: string; readonly detail?: string }) {
+  return (
+    <div className="friends-empty">
+      <p className="friends-empty-title">{title}</p>
+      {detail && <p className="friends-empty-detail">{detail}</p>}
+    </div>
+  );
+}
+
+export function FriendsPanel({
+  title,
+  description,
+  tools,
+  children,
+}: {
+  readonly title: string;
+  readonly description?: string;
+  readonly tools?: ReactNode;
+  readonly children: ReactNode;
+}) {
+  const id = `friends-panel-${title.replace(/\W+/g, "-").toLowerCase()}`;
+  return (
+    <section className="friends-panel" aria-labelledby={id}>
+      <header className="friends-panel-header">
+        <div>
+          <h2 id={id}>{title}</h2>
+          {description && <p className="friends-panel-description">{description}</p>}
+        </div>
+        {tools && <div className="friends-panel-tools">{tools}</div>}
+      </header>
+      {children}
+    </section>
+  );
+}
+
+/** The one empty list a panel reads without a dashboard: a fresh one per render would look like a change. */
+export const NO_ENTRIES = [] as const;
