@@ -12,22 +12,28 @@ namespace {
 TEST(UseCompositing, OnlyWhereItCanBeAcceleratedUnlessAutomatedOrOverridden) {
     struct Case {
         const char* name;
-        RenderingFacts facts;
+        bool gpu;
+        bool software_gl;
+        bool automation;
+        std::optional<std::string> override_value;
         bool composite;
     };
     const Case cases[] = {
-        {"a GPU render node", {.gpu_render_node = true}, true},
-        {"software rendering only", {}, false},
-        {"a GPU, but software GL asked for", {.gpu_render_node = true, .software_gl_asked = true}, false},
+        {"a GPU render node", true, false, false, std::nullopt, true},
+        {"software rendering only", false, false, false, std::nullopt, false},
+        {"a GPU, but software GL asked for", true, true, false, std::nullopt, false},
         // WebDriver's screenshots wait on the compositor.
-        {"automated, software only", {.automation = true}, true},
-        {"override on, software only", {.compositing_override = "1"}, true},
-        {"override off, with a GPU", {.gpu_render_node = true, .compositing_override = "0"}, false},
-        {"override off wins over automation", {.automation = true, .compositing_override = "0"}, false},
-        {"an unknown override is no override", {.gpu_render_node = true, .compositing_override = "yes"}, true},
-        {"an empty override is no override", {.compositing_override = ""}, false},
+        {"automated, software only", false, false, true, std::nullopt, true},
+        {"override on, software only", false, false, false, "1", true},
+        {"override off, with a GPU", true, false, false, "0", false},
+        {"override off wins over automation", false, false, true, "0", false},
+        {"an unknown override is no override", true, false, false, "yes", true},
+        {"an empty override is no override", false, false, false, "", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(use_compositing(c.facts), c.composite) << c.name;
+    for (const Case& c : cases) {
+        const RenderingFacts facts{c.gpu, c.software_gl, c.automation, c.override_value};
+        EXPECT_EQ(use_compositing(facts), c.composite) << c.name;
+    }
 }
 
 TEST(RenderingFacts, ReadTheOverrideAndTheSoftwareGlSwitch) {
