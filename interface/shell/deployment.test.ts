@@ -9,6 +9,7 @@ describe("resolveDeployment", () => {
       cdragonUrl: defaults.cdragonUrl,
       cloudUrl: defaults.cloudUrl,
       updateUrl: defaults.updateUrl,
+      donationUrl: defaults.donationUrl,
       firebase: defaults.firebase,
     });
   });

@@ -11,11 +11,15 @@ export interface Deployment {
   cloudUrl: string;
   /** Update endpoint (the host's updater uses its own copy of this value). */
   updateUrl: string;
+  /** The maker's donation page, opened from the About tab. */
+  donationUrl: string;
   /** The cloud project's web configuration, used when no local cloud is named. */
   firebase: Partial<FirebaseWebConfig>;
 }
 
-const KEYS = ["ddragonUrl", "cdragonUrl", "cloudUrl", "updateUrl"] as const;
+/** Base URLs that paths are appended to; a trailing slash would double up. */
+const BASE_URL_KEYS = ["ddragonUrl", "cdragonUrl", "cloudUrl", "updateUrl"] as const;
+const KEYS = [...BASE_URL_KEYS, "donationUrl"] as const;
 
 function trimSlash(url: string): string {
   return url.replace(/\/+$/, "");
@@ -32,6 +36,6 @@ export function resolveDeployment(fromHost: Partial<Record<string, unknown>> | u
     const value = fromHost?.[key];
     if (typeof value === "string" && value !== "") result[key] = value;
   }
-  for (const key of KEYS) result[key] = trimSlash(result[key]);
+  for (const key of BASE_URL_KEYS) result[key] = trimSlash(result[key]);
   return result;
 }

@@ -13,6 +13,11 @@ export const BROWSER_CLIENT_MESSAGE = "The League client can only be reached fro
 export const BROWSER_INSTALL_MESSAGE =
   "The League install folder can only be found from the Dravolin desktop app.";
 
+/** The install record of a run without the desktop host: there is no folder to find or pick. */
+function browserInstallStatus(): InstallLocationStatus {
+  return { found: false, install_dir: null, source: "browser", message: BROWSER_INSTALL_MESSAGE };
+}
+
 /** `lcu_status`: whether the League client runs and who is signed in. */
 export function requestClientStatus(): Promise<LcuStatus> {
   if (!hasHost()) return Promise.resolve(notRunningStatus(BROWSER_CLIENT_MESSAGE));
@@ -21,15 +26,20 @@ export function requestClientStatus(): Promise<LcuStatus> {
 
 /** `league_install_status`: the remembered or detected League install folder. */
 export function requestInstallStatus(): Promise<InstallLocationStatus> {
-  if (!hasHost()) {
-    return Promise.resolve({
-      found: false,
-      install_dir: null,
-      source: "browser",
-      message: BROWSER_INSTALL_MESSAGE,
-    });
-  }
+  if (!hasHost()) return Promise.resolve(browserInstallStatus());
   return invoke("league_install_status");
+}
+
+/** `scan_league_install_location`: searches every drive and remembers what it finds. */
+export function requestInstallScan(): Promise<InstallLocationStatus> {
+  if (!hasHost()) return Promise.resolve(browserInstallStatus());
+  return invoke("scan_league_install_location");
+}
+
+/** `choose_league_install_location`: the host's folder dialog; remembered when it is a League install. */
+export function requestInstallChoice(): Promise<InstallLocationStatus> {
+  if (!hasHost()) return Promise.resolve(browserInstallStatus());
+  return invoke("choose_league_install_location");
 }
 
 /**

@@ -33,6 +33,12 @@ export function selectAccountsDiffer(state: AppState): boolean {
   return client !== "" && collection !== "" && client !== collection;
 }
 
+/** A local collection is loaded and it belongs to the account signed in to the League client. */
+export function selectCollectionReady(state: AppState): boolean {
+  const client = selectClientIdentity(state);
+  return state.localCollection !== null && client !== "" && client === selectCollectionIdentity(state);
+}
+
 const ownerByCollection = new WeakMap<LocalCollection, SummonerIdentity>();
 
 /** The collection's owner in the client's terms; one object per collection, so views can compare it. */

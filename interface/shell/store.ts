@@ -29,8 +29,11 @@ import { defaultCloudGateway } from "../cloud/defaultGateway";
 import { loadAccountForSwitch, loadStartupAccount, type AccountInUse } from "./persistence/accountRecords";
 import { persistChanges } from "./persistence/persistChanges";
 import { readPreferences, type Preferences } from "./persistence/preferences";
+import { createAboutSlice, type AboutSlice } from "./slices/aboutSlice";
 import { accountFields, accountReset, createAccountSlice, type AccountSlice } from "./slices/accountSlice";
 import { createClientSlice, type ClientSlice } from "./slices/clientSlice";
+import { createDataTabSlice, type DataTabSlice } from "./slices/dataTabSlice";
+import { createInstallLocationSlice, type InstallLocationSlice } from "./slices/installLocationSlice";
 import { createNavigationSlice, navigationReset, type NavigationSlice } from "./slices/navigationSlice";
 import { createPreferencesSlice, type PreferencesSlice } from "./slices/preferencesSlice";
 import { createStatusSlice, type StatusSlice } from "./slices/statusSlice";
@@ -59,6 +62,9 @@ export type AppState = StatusSlice &
   BuilderSlice &
   RandomSlice &
   CloudSlice &
+  InstallLocationSlice &
+  DataTabSlice &
+  AboutSlice &
   ResetSlice;
 
 export type AppSlice<T> = StateCreator<AppState, [], [], T>;
@@ -119,6 +125,9 @@ export function createAppStore(
     ...createBuilderSlice(stored.account.state)(...a),
     ...createRandomSlice()(...a),
     ...createCloudSlice(cloud)(...a),
+    ...createInstallLocationSlice(...a),
+    ...createDataTabSlice(...a),
+    ...createAboutSlice(...a),
     ...createResetSlice(...a),
   }));
   store.subscribe(persistChanges);
