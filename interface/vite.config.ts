@@ -2,10 +2,10 @@ import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
 import { firstPaintScript } from "./shell/theme/firstPaintAppearance";
 
-// The host embeds exactly what this build emits: index.html, the page's script and Random's
-// worker script, one stylesheet, the header logo, the page icon (public/) and the three font
-// files. Everything stays at stable names under /assets/ and /fonts/ so the host's path table
-// stays small and obvious.
+// The host embeds exactly what this build emits: index.html, the page's script, the cloud SDK's
+// script (loaded after the first screen is drawn), Random's worker script, one stylesheet, the
+// header logo, the page icon (public/) and the three font files. Everything stays at stable names
+// under /assets/ and /fonts/ so the host's path table stays small and obvious.
 export default defineConfig({
   plugins: [
     react(),
@@ -27,8 +27,8 @@ export default defineConfig({
     modulePreload: false,
     rollupOptions: {
       output: {
-        inlineDynamicImports: true,
         entryFileNames: "assets/index.js",
+        chunkFileNames: "assets/[name].js",
         assetFileNames: (info) => {
           const name = info.names[0] ?? "asset";
           if (/\.(woff2?|ttf)$/.test(name)) return "fonts/[name][extname]";

@@ -1,30 +1,44 @@
 // 100 concurrent resolve_local_load_screen calls for 300 KB pictures, sent from the page through
-// the real app's bridge. Prints the total time per round (first call sent to last answer
-// received); asserts nothing beyond the answers being the pictures.
+// the real app's bridge, beside the bare program (tools/bench-host/bare_webview.cpp) answering as
+// many script messages with a prebuilt text of the data URL's length. Both time a round in the page
+// (first call sent to last answer received) after the page has gone idle. Batches alternate
+// between the two so that the machine's load changes reach both alike. Asserts nothing beyond the
+// answers being the pictures.
+import { execFile } from "node:child_process";
 import { mkdir, rm, writeFile } from "node:fs/promises";
 import path from "node:path";
+import { promisify } from "node:util";
 
 import { isolatedMachineEnv, startApp, tempDir } from "../tests/e2e/harness.mjs";
 
 const ROUNDS = Number(process.env.ROUNDS ?? 7);
+const BATCHES = Number(process.env.BATCHES ?? 3);
 const CALLS = 100;
 const PICTURE_BYTES = 300 * 1024;
+const bare = process.argv[2];
+if (!bare) throw new Error("usage: node scripts/bench-load-screen.mjs <bare-webview binary>");
 
-const machine = await tempDir("dravolin-bench-art-");
-const skins = path.join(machine, "pf", "Riot Games", "League of Legends", "Game", "DATA", "FINAL", "Champions", "Ahri", "Skins");
-await mkdir(skins, { recursive: true });
-for (let skin = 0; skin < CALLS; skin++) {
-  const picture = Buffer.alloc(PICTURE_BYTES);
-  for (let i = 0; i < picture.length; i++) picture[i] = (i * 31 + skin) & 0xff;
-  await writeFile(path.join(skins, `LoadScreen_${skin}.jpg`), picture);
-}
+const expectedLength = "data:image/jpeg;base64,".length + Math.ceil(PICTURE_BYTES / 3) * 4;
 
-const app = await startApp({
-  env: isolatedMachineEnv(machine),
-});
-try {
-  const expectedLength = "data:image/jpeg;base64,".length + Math.ceil(PICTURE_BYTES / 3) * 4;
-  const totals = [];
+// The same wait as the bare program's: five 50 ms timers in a row that each fire less than 15 ms
+// late, so that no round runs against the interface's own start-up work.
+const WAIT_FOR_IDLE = `
+  const waitForIdle = async () => {
+    for (let quiet = 0; quiet < 5; ) {
+      const start = performance.now();
+      await new Promise((resolve) => setTimeout(resolve, 50));
+      quiet = performance.now() - start < 65 ? quiet + 1 : 0;
+    }
+  };`;
+
+// One WebDriver call per round keeps each well inside the driver's script timeout on a busy machine.
+async function appRounds(app) {
+  await app.runAsync(
+    `const done = arguments[arguments.length - 1];
+     ${WAIT_FOR_IDLE}
+     waitForIdle().then(() => done(true));`,
+  );
+  const times = [];
   for (let round = 0; round < ROUNDS; round++) {
     const result = await app.runAsync(
       `const done = arguments[arguments.length - 1];
@@ -37,14 +51,69 @@ try {
       CALLS,
     );
     if (result.error) throw new Error(result.error);
-    if (result.lengths.some((length) => length !== expectedLength)) throw new Error("a call did not return its picture");
-    totals.push(result.ms);
+    if (result.lengths.some((length) => length !== expectedLength))
+      throw new Error("a call did not return its picture");
+    times.push(result.ms);
   }
-  const sorted = [...totals].sort((a, b) => a - b);
+  return times;
+}
+
+async function bareRounds() {
+  const { stdout } = await promisify(execFile)(
+    bare,
+    ["messages", String(ROUNDS), String(CALLS), String(expectedLength)],
+    {
+      timeout: 300_000,
+    },
+  );
+  const match = /rounds ([\d.,]+)/.exec(stdout);
+  if (!match) throw new Error(`the bare program reported no rounds: ${stdout}`);
+  return match[1].split(",").map(Number);
+}
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+const machine = await tempDir("dravolin-bench-art-");
+const skins = path.join(
+  machine,
+  "pf",
+  "Riot Games",
+  "League of Legends",
+  "Game",
+  "DATA",
+  "FINAL",
+  "Champions",
+  "Ahri",
+  "Skins",
+);
+await mkdir(skins, { recursive: true });
+for (let skin = 0; skin < CALLS; skin++) {
+  const picture = Buffer.alloc(PICTURE_BYTES);
+  for (let i = 0; i < picture.length; i++) picture[i] = (i * 31 + skin) & 0xff;
+  await writeFile(path.join(skins, `LoadScreen_${skin}.jpg`), picture);
+}
+
+const app = await startApp({ env: isolatedMachineEnv(machine) });
+try {
+  const appTimes = [];
+  const bareTimes = [];
+  for (let batch = 0; batch < BATCHES; batch++) {
+    bareTimes.push(...(await bareRounds()));
+    appTimes.push(...(await appRounds(app)));
+  }
+  const describe = (times) =>
+    `median ${median(times).toFixed(0)} ms, best ${Math.min(...times).toFixed(0)} ms, worst ${Math.max(...times).toFixed(0)} ms`;
   console.log(
-    `${CALLS} concurrent resolve_local_load_screen calls, ${PICTURE_BYTES / 1024} KB each, through the bridge: ` +
-      `median ${sorted[Math.floor(sorted.length / 2)].toFixed(0)} ms, best ${sorted[0].toFixed(0)} ms, ` +
-      `worst ${sorted.at(-1).toFixed(0)} ms (${ROUNDS} rounds; target 400 ms)`,
+    `${CALLS} concurrent calls, ${ROUNDS} rounds x ${BATCHES} batches, answers of ${expectedLength} characters`,
+  );
+  console.log(`app: resolve_local_load_screen through the bridge   ${describe(appTimes)}`);
+  console.log(`bare: script messages answered with a prebuilt text  ${describe(bareTimes)}`);
+  console.log(
+    `ratio app / bare (medians) ${(median(appTimes) / median(bareTimes)).toFixed(2)}   target <= 1.2`,
   );
 } finally {
   await app.stop({ clean: true });

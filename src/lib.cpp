@@ -10,6 +10,7 @@
 
 #include "app_context.h"
 #include "shell/app.h"
+#include "support/heap_reuse.h"
 
 namespace dravolin {
 
@@ -54,6 +55,8 @@ std::optional<AppContext> build_context_on_large_stack(std::string& error) {
 }  // namespace
 
 int run() {
+    // Before any thread starts, so that every worker's heap follows the same rule.
+    keep_large_blocks_for_reuse();
     std::string error;
     std::optional<AppContext> context = build_context_on_large_stack(error);
     if (!context) {

@@ -83,8 +83,10 @@ std::optional<std::string> resolve_local_load_screen(const EnvLookup& env, const
     if (!install_dir) return std::nullopt;
     for (const std::filesystem::path& candidate : load_screen_candidates(*install_dir, request)) {
         if (!path_exists(candidate)) continue;
-        // Only the first file present is used, even when it cannot be read.
-        auto bytes = read_whole_file(candidate);
+        // Only the first file present is used, even when it cannot be read. Each worker keeps
+        // its read buffer between calls: pages ask for dozens of pictures at once.
+        thread_local FileBuffer buffer;
+        auto bytes = buffer.read(candidate);
         if (!bytes) return std::nullopt;
         return data_url(image_mime_type(candidate), *bytes);
     }
@@ -107,7 +109,9 @@ void add_load_screen_command(CommandTable& table, const EnvLookup& env) {
                        .load_screen_path = args.text("loadScreenPath"),
                    };
                    return or_null(resolve_local_load_screen(env, request));
-               }});
+               },
+               // Local files only: a page asks for dozens at once, and they share a few workers.
+               TaskKind::LocalWork});
 }
 
 }  // namespace dravolin

@@ -79,6 +79,17 @@ std::optional<std::string> load_league_install_dir(const EnvLookup& env) {
     return remembered_folder_of(*bytes);
 }
 
+bool league_install_dir_saved(const EnvLookup& env, const std::string& folder) {
+    std::string text;
+    try {
+        text = settings_text(lossy_text(folder));
+    } catch (const Json::exception&) {
+        return false;  // the save reports it
+    }
+    auto current = read_whole_file(settings_path(env));
+    return current && *current == text;
+}
+
 Result<void> save_league_install_dir(const EnvLookup& env, const std::string& folder) {
     const std::filesystem::path path = settings_path(env);
     // The record holds nothing but the folder, so the file's earlier content cannot change what

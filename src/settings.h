@@ -24,6 +24,10 @@ std::optional<std::string> remembered_folder_of(std::string_view text);
 // The file's text for a remembered folder: two-space indent, no newline at the end.
 std::string settings_text(const std::optional<std::string>& install_dir);
 
+// Whether settings.json already holds exactly what saving `folder` would write: a cheap read and
+// compare that lets the status poll skip the save (and the thread it runs on) in the usual case.
+bool league_install_dir_saved(const EnvLookup& env, const std::string& folder);
+
 // Remembers a folder; a failure carries one of the store's three messages.
 Result<void> save_league_install_dir(const EnvLookup& env, const std::string& folder);
 

@@ -308,7 +308,7 @@ TEST(SyncLocalCollection, ReadsTheSimulatorsDemoPlayer) {
     std::size_t chroma_requests_made = 0;
     for (const std::string& path : paths_requested(sim.server())) chroma_requests_made += path.ends_with("/chromas");
     EXPECT_GT(chroma_requests_made, 10u);
-    EXPECT_EQ(sim.server().connections(), 2u + 1u + 1u) << "summoner, skins, one for all chromas, mastery";
+    EXPECT_EQ(sim.server().connections(), 1u) << "every request of one snapshot shares one kept-alive connection";
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "league/lockfile.h"
 #include "settings.h"
 #include "support/env_map.h"
@@ -96,6 +99,21 @@ TEST_F(LocateLockfile, EnvironmentVariableComesFirst) {
     EXPECT_EQ(found->password, "env-secret");
     EXPECT_EQ(found->protocol, "https");
     EXPECT_EQ(found->install_dir, (temp / "elsewhere").string());
+}
+
+TEST_F(LocateLockfile, ANamedLockfileThatParsesEndsTheSearch) {
+    // The status poll runs every few seconds: with the client's lockfile named and readable, no
+    // install folder is looked for, so not one of the variables naming them is even read.
+    std::filesystem::path named = temp.file("elsewhere/client.lock", "LeagueClient:2:2222:env-secret:https\n");
+    const EnvLookup base = EnvMap(env).set("DRAVOLIN_LCU_LOCKFILE", named.string());
+    std::vector<std::string> asked;
+    auto found = locate_lcu_lockfile([&](const char* name) {
+        asked.emplace_back(name);
+        return base(name);
+    });
+    ASSERT_TRUE(found.ok()) << found.error();
+    EXPECT_EQ(found->port, 2222);
+    EXPECT_EQ(asked, std::vector<std::string>{"DRAVOLIN_LCU_LOCKFILE"});
 }
 
 TEST_F(LocateLockfile, UnusableEnvironmentCandidateFallsBackToTheInstallFolders) {

@@ -1,15 +1,21 @@
 import { deployment } from "../shell/host";
 import type { CloudGateway } from "./cloudGateway";
+import { lazyGateway } from "./lazyGateway";
 import { cloudTarget } from "./model/cloudTarget";
-import { createFirebaseGateway } from "./firebaseGateway";
 
 let gateway: CloudGateway | undefined;
 
-/** The run's one cloud gateway, made on first use from the deployment settings. */
+/**
+ * The run's one cloud gateway, made on first use from the deployment settings. The Firebase SDK
+ * behind it is a separate script, fetched and parsed after the first screen is drawn.
+ */
 export function defaultCloudGateway(): CloudGateway {
   if (!gateway) {
     const settings = deployment();
-    gateway = createFirebaseGateway(cloudTarget(settings.cloudUrl, settings.firebase));
+    const target = cloudTarget(settings.cloudUrl, settings.firebase);
+    gateway = lazyGateway(() =>
+      import("./firebaseGateway").then(({ createFirebaseGateway }) => createFirebaseGateway(target)),
+    );
   }
   return gateway;
 }

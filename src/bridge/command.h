@@ -13,6 +13,7 @@
 
 #include "bridge/json.h"
 #include "bridge/result.h"
+#include "bridge/worker_pool.h"
 
 namespace dravolin {
 
@@ -67,6 +68,7 @@ struct Command {
     std::string name;
     std::vector<ArgSpec> args;
     CommandBody body;
+    TaskKind kind = TaskKind::MayBlock;  // where the bridge runs it
 };
 
 class CommandTable {

@@ -1,5 +1,6 @@
 #include "bridge/worker_pool.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -16,7 +17,15 @@ struct WorkerPool::State {
     unsigned max_idle;
     bool stopping = false;
 
-    explicit State(unsigned max_idle_) : max_idle(max_idle_) {}
+    // The LocalWork lane: a queue served by at most `local_limit` workers, which stay for the
+    // life of the pool once started.
+    std::condition_variable local_wake;
+    std::deque<std::function<void()>> local_queue;
+    unsigned local_workers = 0;
+    unsigned local_idle = 0;
+    unsigned local_limit;
+
+    State(unsigned max_idle_, unsigned local_limit_) : max_idle(max_idle_), local_limit(local_limit_) {}
 };
 
 namespace {
@@ -43,17 +52,59 @@ void worker_loop(std::shared_ptr<WorkerPool::State> state) {
     }
 }
 
+void local_worker_loop(std::shared_ptr<WorkerPool::State> state) {
+    std::unique_lock lock(state->mutex);
+    for (;;) {
+        while (state->local_queue.empty()) {
+            if (state->stopping) {
+                --state->local_workers;
+                return;
+            }
+            ++state->local_idle;
+            state->local_wake.wait(lock);
+            --state->local_idle;
+        }
+        auto task = std::move(state->local_queue.front());
+        state->local_queue.pop_front();
+        lock.unlock();
+        task();
+        task = nullptr;
+        lock.lock();
+    }
+}
+
+unsigned local_worker_limit(unsigned requested) {
+    if (requested > 0) return requested;
+    return std::max(2u, std::thread::hardware_concurrency());
+}
+
 }  // namespace
 
-WorkerPool::WorkerPool(unsigned max_idle) : state_(std::make_shared<State>(max_idle)) {}
+WorkerPool::WorkerPool(unsigned max_idle, unsigned local_workers)
+    : state_(std::make_shared<State>(max_idle, local_worker_limit(local_workers))) {}
 
 WorkerPool::~WorkerPool() {
     std::lock_guard lock(state_->mutex);
     state_->stopping = true;
     state_->wake.notify_all();
+    state_->local_wake.notify_all();
 }
 
-void WorkerPool::submit(std::function<void()> task) {
+void WorkerPool::submit(std::function<void()> task, TaskKind kind) {
+    if (kind == TaskKind::LocalWork) {
+        bool spawn;
+        {
+            std::lock_guard lock(state_->mutex);
+            state_->local_queue.push_back(std::move(task));
+            spawn = state_->local_idle == 0 && state_->local_workers < state_->local_limit;
+            if (spawn) ++state_->local_workers;
+        }
+        if (spawn)
+            std::thread(local_worker_loop, state_).detach();
+        else
+            state_->local_wake.notify_one();
+        return;
+    }
     bool spawn;
     {
         std::lock_guard lock(state_->mutex);

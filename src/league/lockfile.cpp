@@ -39,19 +39,6 @@ std::optional<std::uint16_t> parse_port(std::string_view field) {
     return static_cast<std::uint16_t>(value);
 }
 
-std::vector<std::filesystem::path> lockfile_candidates(const EnvLookup& env) {
-    std::vector<std::filesystem::path> candidates;
-    std::set<std::string> keys;
-    auto add = [&](std::filesystem::path path) {
-        if (keys.insert(install_key(path)).second) candidates.push_back(std::move(path));
-    };
-    // The variable names the lockfile itself, for a client started from an unusual place.
-    if (auto named = env("DRAVOLIN_LCU_LOCKFILE"); named && is_valid_utf8(*named)) add(*named);
-    // Only the standard scan: this runs on every status poll.
-    for (const std::filesystem::path& folder : install_candidates(env, DriveScan::Standard)) add(folder / "lockfile");
-    return candidates;
-}
-
 }  // namespace
 
 std::optional<LcuLockfile> parse_lockfile(std::string_view text, const std::filesystem::path& lockfile_path) {
@@ -69,15 +56,26 @@ std::optional<LcuLockfile> parse_lockfile(std::string_view text, const std::file
 }
 
 Result<LcuLockfile> locate_lcu_lockfile(const EnvLookup& env) {
-    std::vector<std::filesystem::path> present;
-    for (std::filesystem::path& candidate : lockfile_candidates(env))
-        if (path_exists(candidate)) present.push_back(std::move(candidate));
-    // A client that is gone, a folder or a file of some other kind is passed over without a word:
-    // only the final message below ever reaches the user.
-    for (const std::filesystem::path& candidate : present) {
+    // Candidates are tried in their order and the first lockfile that parses ends the search: the
+    // status poll runs every few seconds, and a lockfile named by the variable (or found in the
+    // remembered folder) spares the probes of every drive and program folder after it.
+    std::set<std::string> keys;
+    auto try_candidate = [&](const std::filesystem::path& candidate) -> std::optional<LcuLockfile> {
+        if (!keys.insert(install_key(candidate)).second) return std::nullopt;
+        // A client that is gone, a folder or a file of some other kind is passed over without a
+        // word: only the final message below ever reaches the user.
+        if (!path_exists(candidate)) return std::nullopt;
         auto text = read_whole_file(candidate);
-        if (!text) continue;
-        if (auto lockfile = parse_lockfile(*text, candidate)) return std::move(*lockfile);
+        if (!text) return std::nullopt;
+        return parse_lockfile(*text, candidate);
+    };
+    // The variable names the lockfile itself, for a client started from an unusual place.
+    if (auto named = env("DRAVOLIN_LCU_LOCKFILE"); named && is_valid_utf8(*named)) {
+        if (auto lockfile = try_candidate(*named)) return std::move(*lockfile);
+    }
+    // Only the standard scan: this runs on every status poll.
+    for (const std::filesystem::path& folder : install_candidates(env, DriveScan::Standard)) {
+        if (auto lockfile = try_candidate(folder / "lockfile")) return std::move(*lockfile);
     }
     return fail(kLockfileNotFound);
 }

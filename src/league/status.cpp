@@ -1,5 +1,6 @@
 #include "league/status.h"
 
+#include <optional>
 #include <thread>
 
 #include "league/lockfile.h"
@@ -22,15 +23,18 @@ LcuStatus lcu_status(const EnvLookup& env, const LcuTimeouts& timeouts) {
     if (!lockfile) return LcuStatus{false, std::nullopt, std::nullopt, std::nullopt, lockfile.error()};
 
     // The running client knows best where League is installed; the status is the same whether or
-    // not the settings file could be written. The durable write waits on the disk, so it starts
-    // first and runs beside the request instead of adding to every poll.
-    std::jthread remember([&env, folder = lockfile->install_dir] { (void)save_league_install_dir(env, folder); });
+    // not the settings file could be written. A file that already holds the folder (every poll
+    // after the first) costs one small read; only a real change waits on the disk, and that
+    // durable write runs beside the request instead of adding to the poll.
+    std::optional<std::jthread> remember;
+    if (!league_install_dir_saved(env, lockfile->install_dir))
+        remember.emplace([&env, folder = lockfile->install_dir] { (void)save_league_install_dir(env, folder); });
 
     std::optional<SummonerIdentity> summoner;
     if (auto answer = lcu_get(*lockfile, "/lol-summoner/v1/current-summoner", timeouts)) {
         if (auto identity = read_summoner_identity(*answer)) summoner = std::move(*identity);
     }
-    remember.join();
+    if (remember) remember->join();
     return LcuStatus{true, lockfile->port, lockfile->install_dir, std::move(summoner), kLockfileFound};
 }
 

@@ -8,6 +8,7 @@
 
 #include "automation.h"
 #include "bridge.h"
+#include "compositing.h"
 #include "facilities.h"
 #include "gobject_ptr.h"
 #include "navigation.h"
@@ -96,6 +97,9 @@ WebKitWebView* make_view(WebKitWebContext* web_context, WebKitUserContentManager
     // The interface is our own code; letting it write the clipboard after an await keeps
     // "copy" working when the picture is rendered asynchronously.
     webkit_settings_set_javascript_can_access_clipboard(settings.get(), TRUE);
+    if (!use_compositing(rendering_facts(process_env, context.automation))) {
+        webkit_settings_set_hardware_acceleration_policy(settings.get(), WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    }
 #ifdef DRAVOLIN_DEV_SERVER
     webkit_settings_set_enable_developer_extras(settings.get(), TRUE);
 #endif

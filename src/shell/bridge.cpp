@@ -33,8 +33,14 @@ constexpr const char* kBridgeScript = R"js((() => {
         return raw;
       }
     };
+    // A text result with nothing escaped in it (a load-screen picture's data URL runs to hundreds
+    // of kilobytes) is the text between its two quotes; only other results need the parser.
+    const parse = (text) =>
+      text.charCodeAt(0) === 34 && text.indexOf('"', 1) === text.length - 1 && text.indexOf("\\") < 0
+        ? text.slice(1, -1)
+        : JSON.parse(text);
     return channel.postMessage(message).then(
-      (text) => JSON.parse(text),
+      (text) => parse(text),
       (error) => { throw messageOf(error); });
   };
   Object.defineProperty(window, "__DRAVOLIN__", {
@@ -62,9 +68,10 @@ struct PendingReply {
     PendingReply& operator=(const PendingReply&) = delete;
 
     void answer(const Reply& result) {
-        const std::string wire = reply_wire_text(result);
-        if (!result.ok) return webkit_script_message_reply_return_error_message(reply, wire.c_str());
-        JSCValue* value = jsc_value_new_string(js, wire.c_str());
+        if (!result.ok) return webkit_script_message_reply_return_error_message(reply, reply_wire_text(result).c_str());
+        // A result's wire text is its payload as it stands; it is used in place, since a
+        // load-screen picture would otherwise be copied once more on the main thread.
+        JSCValue* value = jsc_value_new_string(js, result.payload.c_str());
         webkit_script_message_reply_return_value(reply, value);
         g_object_unref(value);
     }
@@ -95,10 +102,13 @@ gboolean on_invoke(WebKitUserContentManager*, JSCValue* message, WebKitScriptMes
     }
     auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(message));
     Facilities* facilities = target->facilities;
-    target->workers->submit([pending, call = std::move(prepared).value(), facilities] {
-        auto result = std::make_shared<Reply>(run_call(call, *facilities));
-        post_to_main([pending, result] { pending->answer(*result); });
-    });
+    const TaskKind kind = prepared->command->kind;
+    target->workers->submit(
+        [pending, call = std::move(prepared).value(), facilities] {
+            auto result = std::make_shared<Reply>(run_call(call, *facilities));
+            post_to_main([pending, result] { pending->answer(*result); });
+        },
+        kind);
     return TRUE;
 }
 

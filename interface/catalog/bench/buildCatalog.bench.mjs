@@ -1,5 +1,7 @@
-// Times the catalog build on a mirror (the real game data by default) and measures what the
-// finished catalog keeps on the heap. Prints figures only; it never fails on them.
+// Times the catalog build on a mirror (the real game data by default) beside the bare limit of
+// the same run, JSON.parse of the same texts alone, and measures what the finished catalog keeps
+// on the heap. Samples of the two alternate, so that the machine's load reaches both alike.
+// Prints figures only; it never fails on them.
 //
 //   cd interface
 //   node --expose-gc node_modules/vite-node/vite-node.mjs catalog/bench/buildCatalog.bench.mjs [mirror-folder]
@@ -36,15 +38,40 @@ function time(run) {
   return { median: median(samples), min: Math.min(...samples), max: Math.max(...samples) };
 }
 
+/** Both runs in turn, sample by sample; their figures in the same order. */
+function timeAlternating(...runs) {
+  for (let i = 0; i < WARM_UP; i += 1) for (const run of runs) run();
+  const samples = runs.map(() => []);
+  for (let i = 0; i < RUNS; i += 1) {
+    runs.forEach((run, index) => {
+      const start = performance.now();
+      run();
+      samples[index].push(performance.now() - start);
+    });
+  }
+  return samples.map((values) => ({
+    median: median(values),
+    min: Math.min(...values),
+    max: Math.max(...values),
+  }));
+}
+
 function collect() {
   if (typeof globalThis.gc !== "function") return false;
   for (let i = 0; i < 3; i += 1) globalThis.gc();
   return true;
 }
 
+// The bare limit: the parse the build cannot do without, of every text the build reads.
+function parseOnly() {
+  for (const text of [texts.championData, texts.skinLines, texts.skins, texts.collectionTexts]) {
+    if (typeof text === "string") JSON.parse(text);
+  }
+}
+
 const parsed = parseMirrorTexts(texts);
 const excluded = time(() => buildCatalog(parsed, options));
-const included = time(() => buildCatalog(parseMirrorTexts(texts), options));
+const [included, bare] = timeAlternating(() => buildCatalog(parseMirrorTexts(texts), options), parseOnly);
 
 // Several catalogs are kept and the growth divided, so one-time costs (compiled code, caches
 // warmed by the first builds) do not count as the catalog's own size.
@@ -72,4 +99,8 @@ console.log(
 );
 console.log(`Build, parse excluded (${RUNS} runs): ${ms(excluded)}`);
 console.log(`Build, parse included (${RUNS} runs): ${ms(included)}`);
+console.log(`Bare JSON.parse of the same texts (${RUNS} runs, alternating): ${ms(bare)}`);
+console.log(
+  `Ratio parse + build / bare parse (medians): ${(included.median / bare.median).toFixed(2)}   target <= 1.6`,
+);
 console.log(`Retained heap of one catalog: ${retained}`);

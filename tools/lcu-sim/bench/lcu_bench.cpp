@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
         const double status = median(status_ms), bare = median(bare_ms);
         std::printf("lcu_status            median %.3f ms over %d calls\n", status, status_calls);
         std::printf("bare HTTPS GET        median %.3f ms (new connection each, same simulator)\n", bare);
-        std::printf("ratio                 %.2f (target <= 1.2)\n\n", status / bare);
+        std::printf("ratio                 %.2f (target <= 1.08)\n\n", status / bare);
     }
     {
         Stand stand(temp / "collection", *lcu_sim::routes_from_fixture(large_player()));
@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
                     collection_runs, owned, chroma_requests);
         std::printf("bare requests         median %.2f ms (the same %zu GETs over one kept-alive connection)\n", bare,
                     urls.size());
-        std::printf("ratio                 %.2f (target <= 1.5)\n", sync / bare);
+        std::printf("ratio                 %.2f (target <= 1.15)\n", sync / bare);
     }
     std::filesystem::remove_all(temp);
     return 0;
