@@ -36,8 +36,8 @@ describe("syncCollection", () => {
 
   it("keys an account without puuid by its summoner id, and an upper-case puuid like its lower case", async () => {
     const ana = await player();
-    const byId = await sync(ana, { summoner: { ...riotAccount().summoner, puuid: null, summoner_id: 987654321 } });
-    assert.equal(byId.accountKey, accountKey("987654321"));
+    const byId = await sync(ana, { summoner: { ...riotAccount().summoner, puuid: null, summoner_id: 2873410562198016 } });
+    assert.equal(byId.accountKey, accountKey("2873410562198016"));
     const account = riotAccount();
     const upper = await sync(ana, { summoner: { ...account.summoner, puuid: account.summoner.puuid.toUpperCase() } });
     assert.equal(upper.accountKey, account.key);

@@ -103,12 +103,17 @@ export function summoner(payload: Payload): SummonerPayload {
   const value = payload.summoner;
   if (typeof value !== "object" || value === null || Array.isArray(value)) refuse("summoner must be an object.");
   const record = value as Payload;
-  if (!isId(record.summoner_id)) refuse("summoner.summoner_id must be a whole number.");
+  // Summoner ids are 64-bit in the League client (far above the other ids' limit); the ones in
+  // use fit a safe integer, which is what a JSON number can carry exactly.
+  const summonerId = record.summoner_id;
+  if (typeof summonerId !== "number" || !Number.isSafeInteger(summonerId) || summonerId < 0) {
+    refuse("summoner.summoner_id must be a whole number.");
+  }
   const puuid = optionalText(record, "puuid", LIMITS.puuid);
   const profileIconId = record.profile_icon_id ?? null;
   if (profileIconId !== null && !isId(profileIconId)) refuse("summoner.profile_icon_id must be a whole number or null.");
   const result: SummonerPayload = {
-    summonerId: record.summoner_id,
+    summonerId,
     puuid: puuid !== null && puuid !== "" ? puuid : null,
     displayName: text(record, "display_name", LIMITS.displayName).trim(),
     gameName: optionalText(record, "game_name", LIMITS.riotIdPart),
