@@ -55,6 +55,19 @@ describe("Random in the store", () => {
     expect(state.filters.selectedThemes).toEqual([]);
   });
 
+  it("searches again when only loaded data arrived meanwhile, so the press is not lost", async () => {
+    const app = appWithAllSkins();
+    app.getState().randomize();
+    // The store list lands from the cloud while the first search runs.
+    app.setState({ storeList: new Set<number>() });
+    await settled();
+    await settled();
+    const state = app.getState();
+    expect(state.randomBusy).toBe(false);
+    expect(state.statusMessage).toBe("Randomized Arcade comp with lanes locked.");
+    expect(state.slots.every((slot) => slot.selectedSkinId !== null)).toBe(true);
+  });
+
   it("reports when nothing can be completed, with an error toast", async () => {
     const app = appWithAllSkins();
     app.getState().setWithinReach(true);

@@ -1,6 +1,6 @@
 import type { AppSlice } from "../shell/store";
 import type { RandomOutcome } from "./model/randomTypes";
-import { createRandomSearcher, sameRandomInput, type RandomSearcher } from "./random/randomSearchClient";
+import { createRandomSearcher, randomInputChange, type RandomSearcher } from "./random/randomSearchClient";
 import { selectRandomInput } from "./synergySelectors";
 
 /** Random's part of the store: whether a search runs, and the press that starts one. */
@@ -38,24 +38,33 @@ export const createRandomSlice =
       randomBusy: false,
       randomize: () => {
         if (get().randomBusy) return;
-        const started = selectRandomInput(get());
         set({ randomBusy: true });
-        searcher()
-          .search(started)
-          .then(
-            (outcome) => {
+        const fail = (error: unknown) => {
+          set({ randomBusy: false });
+          const message = error instanceof Error ? error.message : String(error);
+          get().setStatusMessage(`Random failed: ${message}`);
+          get().showToast("error", "Random failed");
+        };
+        const run = (reruns: number) => {
+          const started = selectRandomInput(get());
+          searcher()
+            .search(started)
+            .then((outcome) => {
+              const change = randomInputChange(started, selectRandomInput(get()));
+              // Data that loads by itself (store list, lore index, a friend's collection) can land
+              // while a search runs; the press still stands, so search again on the new data. The
+              // bound only guards against data that never settles.
+              if (change === "data" && reruns < MAX_RERUNS) return run(reruns + 1);
               set({ randomBusy: false });
               // An answer for a comp, filters or account that changed meanwhile would overwrite
               // the user's newer choices: it is dropped.
-              if (sameRandomInput(started, selectRandomInput(get()))) apply(outcome);
-            },
-            (error: unknown) => {
-              set({ randomBusy: false });
-              const message = error instanceof Error ? error.message : String(error);
-              get().setStatusMessage(`Random failed: ${message}`);
-              get().showToast("error", "Random failed");
-            },
-          );
+              if (change === "same") apply(outcome);
+            }, fail)
+            .catch(fail);
+        };
+        run(0);
       },
     };
   };
+
+const MAX_RERUNS = 3;

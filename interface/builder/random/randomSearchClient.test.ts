@@ -2,7 +2,7 @@
 import { describe, expect, it } from "vitest";
 import type { RandomInput } from "../model/randomTypes";
 import { noFilters, player, skinId, slotsWith, smallCatalog, toggles } from "../model/testing/smallCatalog";
-import { createRandomSearcher, sameRandomInput, type RandomWorkerPort } from "./randomSearchClient";
+import { createRandomSearcher, randomInputChange, type RandomWorkerPort } from "./randomSearchClient";
 import { randomWorkerHandler } from "./randomWorkerHandler";
 import type { RandomWorkerReply, RandomWorkerRequest } from "./randomWorkerProtocol";
 
@@ -94,18 +94,24 @@ describe("Random searcher", () => {
   });
 });
 
-describe("sameRandomInput", () => {
+describe("randomInputChange", () => {
   const started = input();
-  it.each<[string, RandomInput, boolean]>([
-    ["nothing changed", { ...started }, true],
-    ["the same toggles in a new record", { ...started, toggles: { ...started.toggles } }, true],
-    ["the slots changed", { ...started, slots: [...started.slots] }, false],
-    ["the filters changed", { ...started, filters: noFilters() }, false],
-    ["the players changed (another account)", { ...started, players: [] }, false],
-    ["Within Reach turned on", { ...started, toggles: { ...started.toggles, withinReach: true } }, false],
-    ["a champion typed into a slot", { ...started, effectiveChampionLocks: { "slot-1": "Ahri" } }, false],
-    ["the mode changed", { ...started, mode: "chroma" }, false],
-  ])("%s: %s", (_name, now, expected) => {
-    expect(sameRandomInput(started, now)).toBe(expected);
+  it.each<[string, RandomInput, string]>([
+    ["nothing changed", { ...started }, "same"],
+    ["the same toggles in a new record", { ...started, toggles: { ...started.toggles } }, "same"],
+    ["the slots changed", { ...started, slots: [...started.slots] }, "choices"],
+    ["the filters changed", { ...started, filters: noFilters() }, "choices"],
+    ["Within Reach turned on", { ...started, toggles: { ...started.toggles, withinReach: true } }, "choices"],
+    ["a champion typed into a slot", { ...started, effectiveChampionLocks: { "slot-1": "Ahri" } }, "choices"],
+    ["the mode changed", { ...started, mode: "chroma" }, "choices"],
+    [
+      "the slots and the players changed (another account)",
+      { ...started, slots: [], players: [] },
+      "choices",
+    ],
+    ["a friend's collection arrived", { ...started, players: [...started.players] }, "data"],
+    ["the store list arrived", { ...started, storeList: new Set([1001, 2002]) }, "data"],
+  ])("%s", (_name, now, expected) => {
+    expect(randomInputChange(started, now)).toBe(expected);
   });
 });

@@ -120,26 +120,32 @@ function defaultStarter(): (() => RandomWorkerPort) | null {
 }
 
 /**
- * Whether an answer still belongs to the comp on screen: the slots, players, filters,
- * settings, catalog and enrichment it was computed from are all still the ones in use. An
- * answer for another comp would overwrite the user's newer choices, so it is dropped.
+ * How the inputs moved while a search ran. "choices": the user changed the comp, a filter, a
+ * toggle, a setting or the mode (or switched account, which resets the slots) — an answer for
+ * that comp would overwrite newer choices, so it is dropped. "data": only what the app loads by
+ * itself changed (catalog, enrichment, players' collections) — the press still stands, so the
+ * search runs again on the fresh data instead of vanishing without a word.
  */
-export function sameRandomInput(started: RandomInput, now: RandomInput): boolean {
-  return (
-    started.catalog === now.catalog &&
+export type RandomInputChange = "same" | "choices" | "data";
+
+export function randomInputChange(started: RandomInput, now: RandomInput): RandomInputChange {
+  const sameChoices =
     started.slots === now.slots &&
-    started.players === now.players &&
     started.filters === now.filters &&
     started.mode === now.mode &&
     started.hideLegacyFromRandom === now.hideLegacyFromRandom &&
-    started.storeList === now.storeList &&
-    started.loreIndex === now.loreIndex &&
     started.toggles.dravolinisticOnly === now.toggles.dravolinisticOnly &&
     started.toggles.withinReach === now.toggles.withinReach &&
     started.toggles.laneFit === now.toggles.laneFit &&
     started.toggles.lockLanes === now.toggles.lockLanes &&
-    sameLocks(started.effectiveChampionLocks ?? {}, now.effectiveChampionLocks ?? {})
-  );
+    sameLocks(started.effectiveChampionLocks ?? {}, now.effectiveChampionLocks ?? {});
+  if (!sameChoices) return "choices";
+  const sameData =
+    started.catalog === now.catalog &&
+    started.players === now.players &&
+    started.storeList === now.storeList &&
+    started.loreIndex === now.loreIndex;
+  return sameData ? "same" : "data";
 }
 
 function sameLocks(
