@@ -56,6 +56,10 @@ export const createRandomSlice =
               // bound only guards against data that never settles.
               if (change === "data" && reruns < MAX_RERUNS) return run(reruns + 1);
               set({ randomBusy: false });
+              if (change === "data") {
+                get().setStatusMessage(UNSETTLED_STATUS);
+                return;
+              }
               // An answer for a comp, filters or account that changed meanwhile would overwrite
               // the user's newer choices: it is dropped.
               if (change === "same") apply(outcome);
@@ -67,4 +71,5 @@ export const createRandomSlice =
     };
   };
 
-const MAX_RERUNS = 3;
+const MAX_RERUNS = 20;
+const UNSETTLED_STATUS = "Random stopped: the collections kept changing while it ran. Press Random again.";
