@@ -31,8 +31,10 @@ export type LaunchStep = (context: LaunchContext) => (() => void) | void;
  * The work of a launch, started in this order once the stored state has been read and the
  * interface drawn for the first time. Background steps do not wait for one another. Later
  * features add their step at its place in the list. The update check runs once per launch,
- * right after the catalog load starts. The store list and lore index reads wait for the first cloud user (the documents are only
- * readable when signed in); the cloud sign-in subscription comes last.
+ * right after the catalog load starts. The store list and lore index reads wait for the first
+ * cloud user (the documents are only readable when signed in). Account tracking subscribes
+ * before the client poll starts, so it sees the first status; the friends' loads follow the
+ * cloud sign-in and the own cloud collection they depend on.
  */
 export const LAUNCH_STEPS: readonly LaunchStep[] = [
   settlePreferences,
