@@ -8,13 +8,13 @@ import type {
 import { requestLeagueFriends } from "../shell/hostCommands";
 import type { LeagueFriend } from "../shell/hostRecords";
 import type { AppSlice } from "../shell/store";
-import { copyText } from "./copyText";
 import { createDashboardLoads, type FriendsContext } from "./friendsContext";
 import { FRIENDS_EMPTY, type BlockTarget, type FriendsState } from "./friendsState";
 import { forgetDashboardCache, loadDashboard, type DashboardLoadOptions } from "./loadDashboard";
 import { loadSharedCollections, type SharedLoadKind } from "./loadSharedCollections";
 import { toggledAll, toggledOne } from "../cloud/model/friendsPanels";
 import * as actions from "./sharingActions";
+import { writeTextToClipboard } from "../shell/platform/clipboard";
 
 export type { BlockTarget } from "./friendsState";
 
@@ -108,13 +108,12 @@ export function createFriendsSlice(
           set({ statusMessage: "Load your collection to generate a Friend Code." });
           return;
         }
-        try {
-          await copyText(code);
+        const copied = await writeTextToClipboard(code);
+        if (copied.ok) {
           set({ statusMessage: "Copied Friend Code." });
           get().showToast("success", "Friend Code copied");
-        } catch (error) {
-          const message = error instanceof Error ? error.message : typeof error === "string" ? error : "";
-          set({ statusMessage: message || "Copy failed" });
+        } else {
+          set({ statusMessage: copied.message || "Copy failed" });
           get().showToast("error", "Copy failed");
         }
       },
