@@ -6,6 +6,15 @@ import { firstPaintScript } from "./shell/theme/firstPaintAppearance";
 // script (loaded after the first screen is drawn), Random's worker script, one stylesheet, the
 // header logo, the page icon (public/) and the three font files. Everything stays at stable names
 // under /assets/ and /fonts/ so the host's path table stays small and obvious.
+// The picture worker loads the same font files as the page, so they keep the same names.
+const assetFileNames = (info: { names: string[] }) => {
+  const name = info.names[0] ?? "asset";
+  if (/\.(woff2?|ttf)$/.test(name)) return "fonts/[name][extname]";
+  return "assets/[name][extname]";
+};
+
+const kebabCase = (name: string) => name.replace(/[A-Z]/g, (letter) => `-${letter.toLowerCase()}`);
+
 export default defineConfig({
   plugins: [
     react(),
@@ -29,19 +38,18 @@ export default defineConfig({
       output: {
         entryFileNames: "assets/index.js",
         chunkFileNames: "assets/[name].js",
-        assetFileNames: (info) => {
-          const name = info.names[0] ?? "asset";
-          if (/\.(woff2?|ttf)$/.test(name)) return "fonts/[name][extname]";
-          return "assets/[name][extname]";
-        },
+        assetFileNames,
       },
     },
   },
-  // Random's search runs in a worker of its own, emitted beside the page's script under a
-  // stable name like everything else the host embeds.
+  // Random's search and the comp picture's drawing and encoding each run in a worker of their own,
+  // emitted beside the page's script under stable names like everything else the host embeds
+  // (randomWorker.ts becomes assets/random-worker.js).
   worker: {
     format: "es",
-    rollupOptions: { output: { entryFileNames: "assets/random-worker.js" } },
+    rollupOptions: {
+      output: { entryFileNames: (chunk) => `assets/${kebabCase(chunk.name)}.js`, assetFileNames },
+    },
   },
   server: { host: "127.0.0.1", port: 1420, strictPort: true },
   test: {
