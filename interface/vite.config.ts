@@ -3,10 +3,12 @@ import react from "@vitejs/plugin-react";
 import { firstPaintScript } from "./shell/theme/firstPaintAppearance";
 
 // The host embeds exactly what this build emits: index.html, the page's script, the cloud SDK's
-// script (loaded after the first screen is drawn), Random's worker script, one stylesheet, the
-// header logo, the page icon (public/) and the three font files. Everything stays at stable names
-// under /assets/ and /fonts/ so the host's path table stays small and obvious.
-// The picture worker loads the same font files as the page, so they keep the same names.
+// script (loaded after the first screen is drawn), the worker scripts of Random and of the comp
+// picture, one stylesheet, the header logo, the page icon (public/) and the three font files.
+// Everything stays at stable names under /assets/ and /fonts/ so the host's path table stays small
+// and obvious.
+
+// The picture worker loads the same font files as the page, so its build names them the same way.
 const assetFileNames = (info: { names: string[] }) => {
   const name = info.names[0] ?? "asset";
   if (/\.(woff2?|ttf)$/.test(name)) return "fonts/[name][extname]";

@@ -66,14 +66,17 @@ export async function runPictureJob(
     } finally {
       for (const image of images) image.release();
     }
-    const png = await timed("encode", () => encode().catch(() => null));
+    const png = await timed("encode", async () => {
+      try {
+        return await encode();
+      } catch {
+        return null;
+      }
+    });
     if (!png) throw new PictureFailure(ENCODE_FAILED);
     return { result: { ok: true, png }, steps };
   } catch (error) {
-    const message =
-      error instanceof PictureFailure || (error instanceof Error && error.message)
-        ? (error as Error).message
-        : String(error);
+    const message = error instanceof Error && error.message ? error.message : String(error);
     return { result: { ok: false, message }, steps };
   }
 }
