@@ -96,8 +96,7 @@ async function random(app) {
     seen = await status(app);
     return busy !== "true" && seen && seen !== before ? seen : null;
   }, "Random to finish").catch((error) => {
-    error.message += ` (status: ${JSON.stringify(seen)})`;
-    throw error;
+    throw new Error(`${error.message} (status: ${JSON.stringify(seen)})`, { cause: error });
   });
   return seen;
 }
