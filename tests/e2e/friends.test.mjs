@@ -305,6 +305,7 @@ describe("friends between two real apps", { skip: cloudUrl === "" && "no local c
       "the block confirmation",
     );
     assert.equal(dialog, `Block ${SORREL}?`);
+    await snapshot(kestrel, "kestrel-block-confirmation");
     await click(kestrel, "return [...document.querySelectorAll('dialog[open] button')].find((b) => b.textContent === 'Block')");
     await waitForPanel(kestrel, "Blocked Accounts", [SORREL], "Sorrel among Kestrel's blocked accounts");
     await waitForPanel(kestrel, "Friends", [], "Sorrel gone from Kestrel's friends");
