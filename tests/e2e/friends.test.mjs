@@ -309,7 +309,8 @@ describe("friends between two real apps", { skip: cloudUrl === "" && "no local c
     await click(kestrel, "return [...document.querySelectorAll('dialog[open] button')].find((b) => b.textContent === 'Block')");
     await waitForPanel(kestrel, "Blocked Accounts", [SORREL], "Sorrel among Kestrel's blocked accounts");
     await waitForPanel(kestrel, "Friends", [], "Sorrel gone from Kestrel's friends");
-    await until(() => kestrel.run("return !document.querySelector('dialog[open]')"), "the confirmation to close");
+    // The confirmation went as soon as the cloud answered, before the refresh listed the block.
+    assert.equal(await kestrel.run("return document.querySelector('dialog[open]')"), null);
     await until(async () => (await automationState(kestrel)).sharedPlayers.length === 0, "Sorrel gone from the builder players");
     await settled(kestrel, "the block");
     await snapshot(kestrel, "kestrel-blocked");
