@@ -266,7 +266,8 @@ describe("blocking", () => {
   });
 
   it("a refused block closes the confirmation and says why", async () => {
-    gateway.answers.blockAccount = () => failure("functions/permission-denied", "This Riot account is not yours.");
+    gateway.answers.blockAccount = () =>
+      failure("functions/permission-denied", "This Riot account is not yours.");
     app.getState().askToBlock(app.getState().sharingDashboard!.friends[0]!);
     await app.getState().confirmBlock();
     expect(app.getState()).toMatchObject({
