@@ -268,13 +268,9 @@ describe("friends between two real apps", { skip: cloudUrl === "" && "no local c
 
     // The skin-line rule would narrow the list to lines one player can complete; this checks
     // whose skins the picker offers, so it is turned off.
-    const ruleToggle =
-      "return [...document.querySelectorAll('.filter-bar label.toggle')].find((label) => label.textContent === 'Dravolinistic Only')";
-    await click(kestrel, ruleToggle);
-    await until(
-      () => kestrel.run(ruleToggle.replace("return ", "return !") + ".querySelector('input').checked"),
-      "Dravolinistic Only off",
-    );
+    const ruleToggle = "[...document.querySelectorAll('.filter-bar label.toggle')].find((label) => label.textContent === 'Dravolinistic Only')";
+    await click(kestrel, `return ${ruleToggle}`);
+    await until(() => kestrel.run(`return !${ruleToggle}.querySelector('input').checked`), "Dravolinistic Only off");
     await click(kestrel, "return document.querySelector('[data-slot-id=slot-1] .slot-art-open')");
     await until(() => kestrel.run("return !!document.querySelector('.skin-picker')"), "the picker");
     await type(
@@ -284,8 +280,8 @@ describe("friends between two real apps", { skip: cloudUrl === "" && "no local c
     );
     const captions = () =>
       kestrel.run("return [...document.querySelectorAll('.skin-picker .picker-caption')].map((c) => c.textContent).sort()");
-    await snapshot(kestrel, "kestrel-picker");
     await waitForValue(captions, sorrelsAhri, "Sorrel's Ahri skins in the picker");
+    await snapshot(kestrel, "kestrel-picker");
     await click(
       kestrel,
       "return [...document.querySelectorAll('.picker-card')].find((card) => card.querySelector('.picker-caption').textContent === arguments[0])",
