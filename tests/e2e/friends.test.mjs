@@ -226,10 +226,8 @@ describe("friends between two real apps", { skip: cloudUrl === "" && "no local c
     await clickInRow(kestrel, "League Friends on Dravolin", SORREL, "Send");
     await waitForPanel(kestrel, "Outgoing Requests", [SORREL], "Kestrel's outgoing request");
     await waitForPanel(kestrel, "League Friends on Dravolin", [], "Sorrel to leave the League friends");
-    await until(
-      async () => (await automationState(kestrel)).statusMessage === `Friend request sent to ${SORREL}`,
-      "the sent status",
-    );
+    // The status line of the app is the collection button's tooltip.
+    await until(async () => (await collectionButton(kestrel)).title === `Friend request sent to ${SORREL}`, "the sent status");
 
     // Sorrel's dashboard was loaded before the request existed: the refresh button brings it.
     await openTab(sorrel, "Friends");
@@ -243,7 +241,7 @@ describe("friends between two real apps", { skip: cloudUrl === "" && "no local c
     await waitForPanel(sorrel, "Friends", [KESTREL], "Kestrel among Sorrel's friends");
     await waitForPanel(sorrel, "Incoming Requests", [], "the request to leave Incoming Requests");
     await settled(sorrel, "the accept");
-    assert.equal((await automationState(sorrel)).statusMessage, "Friend request accepted");
+    assert.equal((await collectionButton(sorrel)).title, "Friend request accepted");
     const sorrelsFriend = (await panelRows(sorrel, "Friends"))[0];
     assert.equal(sorrelsFriend.waiting, false, "the friend row is confirmed after the refresh");
     assert.match(sorrelsFriend.detail, /^Friends since \S+ \d+, \d+:\d\d/);
