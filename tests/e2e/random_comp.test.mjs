@@ -47,6 +47,8 @@ describe("Random in the real app", () => {
       LANGUAGE: "en_US",
     };
     const seed = await startApp({ env });
+    // The launch writes every preference once; the stored ones go in after it.
+    await until(() => seed.run("return !!window.__DRAVOLIN_AUTOMATION__"), "the launch");
     const home = seed.home;
     try {
       await seed.run(

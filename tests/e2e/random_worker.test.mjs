@@ -55,17 +55,17 @@ const slot = (index) => ({
   lockLane: false,
   requireFit: false,
 });
+const players = [
+  {
+    id: "me",
+    kind: "self",
+    displayName: "Me",
+    ownedSkinIds: catalog.skins.map((skin) => skin.id),
+    ownedChromaIdsBySkinId: {},
+    championMasteryLevels: {},
+  },
+];
 const search = {
-  players: JSON.stringify([
-    {
-      id: "me",
-      kind: "self",
-      displayName: "Me",
-      ownedSkinIds: catalog.skins.map((skin) => skin.id),
-      ownedChromaIdsBySkinId: {},
-      championMasteryLevels: {},
-    },
-  ]),
   slots: [0, 1, 2, 3, 4].map(slot),
   filters: {
     selectedThemes: [],
@@ -103,8 +103,10 @@ describe("the Random worker", () => {
        worker.onerror = (event) => done({ error: "worker failed: " + (event.message || event.type) });
        worker.onmessage = (event) => { done(event.data); worker.terminate(); };
        worker.postMessage({ kind: "catalog", token: 1, catalog: arguments[0] });
-       worker.postMessage({ kind: "search", id: 7, catalogToken: 1, search: arguments[1] });`,
+       worker.postMessage({ kind: "players", token: 1, players: arguments[1] });
+       worker.postMessage({ kind: "search", id: 7, catalogToken: 1, playersToken: 1, search: arguments[2] });`,
       JSON.stringify(catalog),
+      JSON.stringify(players),
       search,
     );
     assert.equal(reply.error, undefined);

@@ -18,11 +18,14 @@ const owner = player(
   { kind: "self" },
 );
 
+// The store hands Random the same players list until a collection changes.
+const players = [owner];
+
 function input(overrides: Partial<RandomInput> = {}): RandomInput {
   return {
     catalog,
     slots: slotsWith(["a", "a", "a", "a", "a"]),
-    players: [owner],
+    players,
     filters: noFilters(),
     toggles: toggles(),
     mode: "skin",
@@ -52,7 +55,7 @@ class InProcessWorker implements RandomWorkerPort {
 }
 
 describe("Random searcher", () => {
-  it("answers through the worker, sending the catalog once per catalog", async () => {
+  it("answers through the worker, sending the catalog and the players once each", async () => {
     const worker = new InProcessWorker();
     const searcher = createRandomSearcher(() => worker);
     const first = await searcher.search(input());
@@ -61,7 +64,12 @@ describe("Random searcher", () => {
     if (!first.ok) return;
     expect(first.status).toBe("Randomized Arcade comp with lanes locked.");
     expect(new Set(first.slots.map((slot) => slot.selectedSkinId)).size).toBe(5);
-    expect(worker.received.map((message) => message.kind)).toEqual(["catalog", "search", "search"]);
+    expect(worker.received.map((message) => message.kind)).toEqual([
+      "catalog",
+      "players",
+      "search",
+      "search",
+    ]);
 
     const other = smallCatalog(
       [{ id: "Garen", key: 1 }],
@@ -73,9 +81,30 @@ describe("Random searcher", () => {
     expect(outcome.ok && outcome.target.id).toBe("PROJECT");
     expect(worker.received.map((message) => message.kind)).toEqual([
       "catalog",
+      "players",
       "search",
       "search",
       "catalog",
+      "players",
+      "search",
+    ]);
+  });
+
+  it("searches with the players of the latest list, not the ones sent first", async () => {
+    const worker = new InProcessWorker();
+    const searcher = createRandomSearcher(() => worker);
+    expect((await searcher.search(input())).ok).toBe(true);
+    // The collection changed: the same player now owns nothing.
+    const emptied = await searcher.search(input({ players: [player(catalog, "a", [], { kind: "self" })] }));
+    expect(emptied).toMatchObject({
+      ok: false,
+      status: "No Results Found for the current assigned players and filters.",
+    });
+    expect(worker.received.map((message) => message.kind)).toEqual([
+      "catalog",
+      "players",
+      "search",
+      "players",
       "search",
     ]);
   });

@@ -1,7 +1,8 @@
 import type { Catalog } from "../../catalog/catalogTypes";
 import { runRandom } from "../model/random";
 import type { RandomInput, RandomOutcome } from "../model/randomTypes";
-import { packCatalog, packSearch } from "./randomTransfer";
+import type { ModelPlayer } from "../model/compModelTypes";
+import { packCatalog, packPlayers, packSearch } from "./randomTransfer";
 import type { RandomWorkerReply, RandomWorkerRequest } from "./randomWorkerProtocol";
 
 /** The parts of a Worker the client uses. */
@@ -53,6 +54,8 @@ export function createRandomSearcher(
   let broken = startWorker === null;
   let sentCatalog: Catalog | null = null;
   let catalogToken = 0;
+  let sentPlayers: readonly ModelPlayer[] | null = null;
+  let playersToken = 0;
   let nextId = 1;
   const pending = new Map<number, Pending>();
 
@@ -61,6 +64,7 @@ export function createRandomSearcher(
     port?.terminate();
     port = null;
     sentCatalog = null;
+    sentPlayers = null;
     const waiting = [...pending.values()];
     pending.clear();
     for (const item of waiting) onThisThread(item.input).then(item.resolve, item.reject);
@@ -99,10 +103,16 @@ export function createRandomSearcher(
         worker.postMessage({ kind: "catalog", token: catalogToken, catalog: packCatalog(input.catalog) });
         sentCatalog = input.catalog;
       }
+      // The players list keeps its identity until a collection changes (it is memoised).
+      if (sentPlayers !== input.players) {
+        playersToken += 1;
+        worker.postMessage({ kind: "players", token: playersToken, players: packPlayers(input.players) });
+        sentPlayers = input.players;
+      }
       const id = nextId++;
       return new Promise<RandomOutcome>((resolve, reject) => {
         pending.set(id, { input, resolve, reject });
-        worker.postMessage({ kind: "search", id, catalogToken, search: packSearch(input) });
+        worker.postMessage({ kind: "search", id, catalogToken, playersToken, search: packSearch(input) });
       });
     },
     dispose() {

@@ -7,8 +7,9 @@ import type { RandomInput } from "../model/randomTypes";
 /*
  * Random runs in a worker, and whatever it reads must be copied there. Copying records with
  * Sets and Maps is slow (the structured clone walks every element on the interface thread),
- * while a string is copied whole, so the catalog and the players travel as JSON text. The
- * catalog goes once per catalog; only the players, slots and filters go with each search.
+ * while a string is copied whole, so the catalog and the players travel as JSON text. Packing
+ * the players of a group of friends takes tens of milliseconds, so like the catalog they go
+ * only when they change; a search carries the slots, filters and the small lookups.
  */
 
 type PackedSkin = Pick<
@@ -109,9 +110,8 @@ export function unpackPlayers(text: string): ModelPlayer[] {
   }));
 }
 
-/** One search without the catalog, which the worker already holds. */
+/** One search without the catalog and the players, which the worker already holds. */
 export interface PackedSearch {
-  readonly players: string;
   readonly slots: RandomInput["slots"];
   readonly filters: RandomInput["filters"];
   readonly toggles: RandomInput["toggles"];
@@ -125,7 +125,6 @@ export interface PackedSearch {
 
 export function packSearch(input: RandomInput): PackedSearch {
   return {
-    players: packPlayers(input.players),
     slots: input.slots,
     filters: input.filters,
     toggles: input.toggles,
@@ -138,10 +137,14 @@ export function packSearch(input: RandomInput): PackedSearch {
   };
 }
 
-export function unpackSearch(search: PackedSearch, catalog: Catalog): RandomInput {
+export function unpackSearch(
+  search: PackedSearch,
+  catalog: Catalog,
+  players: readonly ModelPlayer[],
+): RandomInput {
   return {
     catalog,
-    players: unpackPlayers(search.players),
+    players,
     slots: search.slots,
     filters: search.filters,
     toggles: search.toggles,

@@ -1,29 +1,42 @@
 import type { Catalog } from "../../catalog/catalogTypes";
 import { runRandom } from "../model/random";
 import type { RandomSource } from "../model/randomShuffle";
-import { unpackCatalog, unpackSearch } from "./randomTransfer";
+import type { ModelPlayer } from "../model/compModelTypes";
+import { unpackCatalog, unpackPlayers, unpackSearch } from "./randomTransfer";
 import type { RandomWorkerReply, RandomWorkerRequest } from "./randomWorkerProtocol";
 
-/** The worker's side: holds the latest catalog and answers each search with Random's outcome. */
+/**
+ * The worker's side: holds the latest catalog and players and answers each search with Random's
+ * outcome.
+ */
 export function randomWorkerHandler(
   reply: (message: RandomWorkerReply) => void,
   random: RandomSource = Math.random,
 ): (request: RandomWorkerRequest) => void {
   let held: { readonly token: number; readonly catalog: Catalog } | null = null;
+  let players: { readonly token: number; readonly players: readonly ModelPlayer[] } | null = null;
   return (request) => {
     if (request.kind === "catalog") {
       held = { token: request.token, catalog: unpackCatalog(request.catalog) };
+      return;
+    }
+    if (request.kind === "players") {
+      players = { token: request.token, players: unpackPlayers(request.players) };
       return;
     }
     if (!held || held.token !== request.catalogToken) {
       reply({ kind: "error", id: request.id, message: "The catalog for this search has not arrived." });
       return;
     }
+    if (!players || players.token !== request.playersToken) {
+      reply({ kind: "error", id: request.id, message: "The players for this search have not arrived." });
+      return;
+    }
     try {
       reply({
         kind: "result",
         id: request.id,
-        outcome: runRandom(unpackSearch(request.search, held.catalog), random),
+        outcome: runRandom(unpackSearch(request.search, held.catalog, players.players), random),
       });
     } catch (error) {
       reply({

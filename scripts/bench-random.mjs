@@ -1,0 +1,417 @@
+// Random in the real app: the search runs in a worker, so the page's main thread should stay
+// free while it runs. WebKit has no long-task observer; a zero-delay timer loop measures the
+// longest gap between two of its turns instead, which is the longest the page could not respond.
+// The last cases put twenty friends' shared collections on the local cloud (DRAVOLIN_CLOUD_URL,
+// which scripts/bench-random starts) and leave two slots to "Any Collection".
+import { spawn } from "node:child_process";
+import { existsSync, readFileSync } from "node:fs";
+import { access, mkdir, rm } from "node:fs/promises";
+import { createRequire } from "node:module";
+import path from "node:path";
+
+import { adminDb } from "../cloud/test/support/admin.mjs";
+import { accountKey, closePlayers, player, riotAccount, sync } from "../cloud/test/support/players.mjs";
+import { startMirrorServer } from "../tools/catalog-server/server.mjs";
+import { ROOT, isolatedMachineEnv, startApp, stopProcess, tempDir, until } from "../tests/e2e/harness.mjs";
+
+const { Timestamp } = createRequire(new URL("../cloud/package.json", import.meta.url))(
+  "firebase-admin/firestore",
+);
+const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
+const FRIENDS = 20;
+
+const args = process.argv.slice(2);
+// --friends-only runs just the "Any Collection" cases.
+const friendsOnly = args.includes("--friends-only");
+const root = path.resolve(
+  args.find((arg) => !arg.startsWith("--")) ?? path.join(ROOT, "../shared/catalog-mirror"),
+);
+if (!existsSync(root)) {
+  console.error(`No catalog mirror at ${root}`);
+  process.exit(1);
+}
+const RUNS = 20;
+const WARM_UP = 2;
+
+function seeded(seed) {
+  let state = seed >>> 0;
+  return () => {
+    state = (state + 0x6d2b79f5) >>> 0;
+    let t = state;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+const SKINS = Object.values(
+  JSON.parse(
+    readFileSync(
+      path.join(root, "cdragon/latest/plugins/rcp-be-lol-game-data/global/default/v1/skins.json"),
+      "utf8",
+    ),
+  ),
+).filter((skin) => !skin.isBase);
+
+/** `size` random non-base skins, about a third of their chromas, and mastery, from one seed. */
+function ownedParts(seed, size) {
+  const random = seeded(seed);
+  const owned = new Map();
+  while (owned.size < Math.min(size, SKINS.length)) {
+    const skin = SKINS[Math.floor(random() * SKINS.length)];
+    owned.set(skin.id, skin);
+  }
+  const chromas = {};
+  const mastery = {};
+  for (const skin of owned.values()) {
+    const some = (skin.chromas ?? []).filter(() => random() < 0.3).map((chroma) => chroma.id);
+    if (some.length > 0) chromas[String(skin.id)] = some;
+    mastery[String(Math.floor(skin.id / 1000))] = 1 + Math.floor(random() * 7);
+  }
+  return {
+    ownedSkinIds: [...owned.keys()],
+    ownedChromaIdsBySkinId: chromas,
+    championMasteryLevels: mastery,
+  };
+}
+
+/** The stored local collection of the first cases: 900 skins. */
+function collection() {
+  return {
+    summonerId: 9001,
+    puuid: "bench0000-0000-4000-8000-000000009001",
+    gameName: "Bench",
+    tagLine: "RND",
+    profileIconId: 1,
+    displayName: "Bench#RND",
+    updatedAt: "2026-05-01T10:00:00.000Z",
+    ...ownedParts(7, 900),
+  };
+}
+
+const slot = (index) => ({
+  id: `slot-${index + 1}`,
+  sourceId: "self",
+  resolvedSourceId: null,
+  selectedSkinId: null,
+  selectedSkinFormIndex: null,
+  selectedChromaName: null,
+  selectedNeedsAcquire: false,
+  selectedNeedLabel: null,
+  championLockId: null,
+  lockChampion: false,
+  lockSkin: false,
+  lockLane: false,
+  requireFit: false,
+});
+
+// One press. A zero-delay timer loop runs beside it; a gap between two of its turns is a stretch
+// the page could not respond. The gaps while the search runs (the press's own handler included)
+// and the one gap that holds putting the answer on screen are reported apart. The end is when
+// the button's busy mark goes, seen by a mutation observer right after the commit that drops it.
+const PRESS = `
+  const done = arguments[arguments.length - 1];
+  const button = document.querySelector(".random-button");
+  const start = performance.now();
+  let last = start;
+  let longest = 0;
+  let endedAt = null;
+  let sawBusy = false;
+  let pressCost = 0;
+  const finish = (applying) => {
+    observer.disconnect();
+    done({
+      elapsed: endedAt - start,
+      longest,
+      applying,
+      pressCost,
+      sawBusy,
+      status: window.__DRAVOLIN_AUTOMATION__.state().statusMessage,
+    });
+  };
+  const tick = () => {
+    const now = performance.now();
+    const gap = now - last;
+    last = now;
+    if (endedAt === null || now < endedAt) {
+      longest = Math.max(longest, gap);
+      // A search that ended before the first check never shows busy; give it a second.
+      if (!sawBusy && now - start > 1000) endedAt = now;
+      setTimeout(tick, 0);
+    } else {
+      finish(gap);
+    }
+  };
+  const observer = new MutationObserver(() => {
+    const busy = button.getAttribute("aria-busy") === "true";
+    if (busy) sawBusy = true;
+    else if (sawBusy && endedAt === null) endedAt = performance.now();
+  });
+  observer.observe(button, { attributes: true, attributeFilter: ["aria-busy"] });
+  setTimeout(tick, 0);
+  button.click();
+  pressCost = performance.now() - start;
+  if (button.getAttribute("aria-busy") === "true") sawBusy = true;`;
+
+const click = (app, selector, text) =>
+  app.run(
+    "[...document.querySelectorAll(arguments[0])].find((element) => element.textContent === arguments[1]).click()",
+    selector,
+    text,
+  );
+
+function stats(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return {
+    median: sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2,
+    worst: sorted[sorted.length - 1],
+  };
+}
+
+async function measure(app, label) {
+  const elapsed = [];
+  const longest = [];
+  const pressCost = [];
+  const applying = [];
+  let status = "";
+  let unseen = 0;
+  for (let run = 0; run < RUNS + WARM_UP; run += 1) {
+    // Reset Filters between presses, so every press searches the same comp rather than
+    // "another line than the one chosen".
+    await click(app, ".filter-bar button", "Reset Filters").catch(() => {});
+    await restoreToggles(app);
+    const figure = await app.runAsync(PRESS);
+    status = figure.status;
+    if (run < WARM_UP) continue;
+    if (!figure.sawBusy) unseen += 1;
+    elapsed.push(figure.elapsed);
+    longest.push(figure.longest);
+    pressCost.push(figure.pressCost);
+    applying.push(figure.applying);
+  }
+  const figures = (values) => {
+    const { median, worst } = stats(values);
+    return `median ${median.toFixed(1)} ms, worst ${worst.toFixed(1)} ms`;
+  };
+  const pad = "".padEnd(44);
+  console.log(`${label.padEnd(44)} press to filled comp: ${figures(elapsed)}`);
+  console.log(`${pad} longest main-thread stretch while the search ran: ${figures(longest)}`);
+  console.log(`${pad}   of it the press's own handler: ${figures(pressCost)}`);
+  console.log(`${pad} the stretch that put the comp on screen: ${figures(applying)}`);
+  console.log(`${pad} last status: ${status}`);
+  if (unseen > 0) console.log(`${"".padEnd(44)} ${unseen} presses never showed the busy button`);
+}
+
+let wanted = {};
+const toggleState = (app, label) =>
+  app.run(
+    "return [...document.querySelectorAll('.filter-bar label.toggle')].find((l) => l.textContent === arguments[0]).querySelector('input').checked",
+    label,
+  );
+async function restoreToggles(app) {
+  for (const [label, on] of Object.entries(wanted)) {
+    if ((await toggleState(app, label)) !== on) await click(app, ".filter-bar label.toggle span", label);
+  }
+}
+
+/** Types a player's name into a slot's player field, as a user picks one. */
+async function assignPlayer(app, position, name) {
+  const field = await app.run(
+    'return document.querySelector(`[aria-label="Player source for slot ${arguments[0]}"]`)',
+    position,
+  );
+  await app.call("POST", `/element/${field[ELEMENT]}/clear`, {});
+  await app.call("POST", `/element/${field[ELEMENT]}/value`, { text: `${name}\uE007` });
+  await until(
+    () =>
+      app.run(
+        'return document.querySelector(`[aria-label="Player source for slot ${arguments[0]}"]`).value === arguments[1]',
+        position,
+        name,
+      ),
+    `slot ${position} to draw from ${name}`,
+  );
+}
+
+/**
+ * Twenty friends of the demo client account, each a real anonymous user of the local cloud who
+ * synced 300–900 skins; the friendships are written straight to the database.
+ */
+async function makeFriends(me) {
+  const db = adminDb();
+  // A cloud kept from an earlier run holds that run's friends; the figures are for twenty.
+  const earlier = await db.collection("friendships").where("members", "array-contains", me).get();
+  await Promise.all(earlier.docs.map((friendship) => friendship.ref.delete()));
+  // Each run's app is a new anonymous user taking the account over, and the cloud allows three
+  // take-overs a day; the bench resets the count, as an operator of a local cloud may.
+  await db.doc(`rateLimits/claim-account:${me}`).delete();
+  const names = [];
+  for (let index = 0; index < FRIENDS; index += 1) {
+    const name = `Friend${String(index).padStart(2, "0")}`;
+    const account = riotAccount(name);
+    await sync(
+      await player(),
+      account,
+      ownedParts(100 + index, 300 + Math.floor((600 * index) / (FRIENDS - 1))),
+    );
+    const pair = [me, account.key].sort();
+    await db.doc(`friendships/${pair.join("_")}`).set({ members: pair, since: Timestamp.now() });
+    names.push(account.summoner.display_name);
+  }
+  await closePlayers();
+  return names;
+}
+
+async function anyCollectionCases(env) {
+  if (!process.env.DRAVOLIN_CLOUD_URL) {
+    console.log("No local cloud (DRAVOLIN_CLOUD_URL): the friends' cases are skipped.");
+    return;
+  }
+  const fixture = JSON.parse(readFileSync(path.join(ROOT, "tools", "lcu-sim", "demo-fixture.json"), "utf8"));
+  const friends = await makeFriends(accountKey(fixture.summoner.puuid));
+  const machine = await tempDir("dravolin-bench-random-");
+  const lockfile = path.join(machine, "League of Legends", "lockfile");
+  await mkdir(path.dirname(lockfile), { recursive: true });
+  const sim = spawn(path.join(ROOT, "build", "lcu-sim"), ["--lockfile", lockfile], {
+    stdio: ["pipe", "ignore", "inherit"],
+  });
+  try {
+    await until(
+      () =>
+        access(lockfile).then(
+          () => true,
+          () => false,
+        ),
+      "lcu-sim",
+    );
+    const app = await startApp({
+      env: {
+        ...env,
+        ...isolatedMachineEnv(machine),
+        DRAVOLIN_LCU_LOCKFILE: lockfile,
+        DRAVOLIN_CLOUD_URL: process.env.DRAVOLIN_CLOUD_URL,
+      },
+    });
+    try {
+      await until(
+        () => app.run("return document.querySelector('[data-testid=collection-button]')?.disabled === false"),
+        "the collection button",
+      );
+      const button = await app.run("return document.querySelector('[data-testid=collection-button]')");
+      await app.call("POST", `/element/${button[ELEMENT]}/click`, {});
+      await until(
+        () => app.run(`return window.__DRAVOLIN_AUTOMATION__.state().sharedPlayers.length === ${FRIENDS}`),
+        "the friends' collections",
+        180_000,
+      ).catch(async (error) => {
+        error.message += ` (app state: ${JSON.stringify(await app.run("return window.__DRAVOLIN_AUTOMATION__.state()"))})`;
+        throw error;
+      });
+      for (const [position, name] of [
+        [1, friends[0]],
+        [2, friends[10]],
+        [3, friends[19]],
+        [4, "Any Collection"],
+        [5, "Any Collection"],
+      ])
+        await assignPlayer(app, position, name);
+      await until(
+        () => app.run("return !!document.querySelector('.random-button:not([disabled])')"),
+        "the Random button",
+      );
+      console.log(
+        `Three friends of 300, 615 and 900 skins in slots 1-3, "Any Collection" in 4 and 5, ${FRIENDS} friends of 300-900 skins and the demo account (${fixture.skins.length} skins)`,
+      );
+      for (const [toggles, label] of [
+        [
+          { "Lane Fit": false, "Lock Lanes": true, "Within Reach": false },
+          "two Any Collection, lanes locked",
+        ],
+        [
+          { "Lane Fit": true, "Lock Lanes": true, "Within Reach": false },
+          "two Any Collection, Lane Fit, lanes locked",
+        ],
+        [{ "Lane Fit": false, "Lock Lanes": true, "Within Reach": true }, "two Any Collection, Within Reach"],
+      ]) {
+        wanted = toggles;
+        await measure(app, label);
+      }
+    } finally {
+      await app.stop({ clean: true });
+    }
+  } finally {
+    await stopProcess(sim);
+    await rm(machine, { recursive: true, force: true });
+  }
+}
+
+const mirror = await startMirrorServer({ port: 0, root });
+const env = {
+  DRAVOLIN_DDRAGON_URL: mirror.ddragonUrl,
+  DRAVOLIN_CDRAGON_URL: mirror.cdragonUrl,
+  LANG: "en_US.UTF-8",
+  LANGUAGE: "en_US",
+};
+try {
+  if (!friendsOnly) await storedCollectionCases(env);
+  await anyCollectionCases(env);
+} finally {
+  mirror.close();
+}
+
+async function storedCollectionCases(env) {
+  const seed = await startApp({ env });
+  // The launch writes every preference once; the stored ones go in after it.
+  await until(() => seed.run("return !!window.__DRAVOLIN_AUTOMATION__"), "the launch");
+  const home = seed.home;
+  try {
+    await seed.run(
+      `localStorage.setItem('dravolin:local-collection:v1', JSON.stringify(arguments[0]));
+       localStorage.setItem('dravolin:loadout:v1', JSON.stringify(arguments[1]));`,
+      collection(),
+      [0, 1, 2, 3, 4].map(slot),
+    );
+  } finally {
+    await seed.stop();
+  }
+  const app = await startApp({ home, env });
+  try {
+    await until(
+      () => app.run("return !!document.querySelector('.random-button:not([disabled])')"),
+      "the Random button",
+    );
+    await until(
+      () => app.run("return window.__DRAVOLIN_AUTOMATION__?.state().connectionSettled === true"),
+      "the cloud connection to settle",
+    );
+    console.log(`Mirror: ${root}; one player of 900 skins in all five slots; ${RUNS} presses each`);
+    const cases = [
+      ["Skin", { "Lane Fit": false, "Lock Lanes": true, "Within Reach": false }, "skin mode, lanes locked"],
+      [
+        "Skin",
+        { "Lane Fit": true, "Lock Lanes": true, "Within Reach": false },
+        "skin mode, Lane Fit, lanes locked",
+      ],
+      ["Skin", { "Lane Fit": false, "Lock Lanes": true, "Within Reach": true }, "skin mode, Within Reach"],
+      [
+        "Skin",
+        { "Lane Fit": true, "Lock Lanes": false, "Within Reach": false },
+        "skin mode, Lane Fit, lanes free",
+      ],
+      [
+        "Chroma",
+        { "Lane Fit": false, "Lock Lanes": true, "Within Reach": false },
+        "chroma mode, lanes locked",
+      ],
+      ["Lore", { "Lane Fit": false, "Lock Lanes": true, "Within Reach": false }, "lore mode, lanes locked"],
+    ];
+    for (const [mode, toggles, label] of cases) {
+      wanted = toggles;
+      await click(app, ".random-mode button", mode);
+      await measure(app, label);
+    }
+  } finally {
+    await app.stop({ clean: true });
+  }
+}
