@@ -251,4 +251,30 @@ describe("blocking", () => {
     ]);
     expect(app.getState()).toMatchObject({ blockTarget: null, statusMessage: "Riot account blocked" });
   });
+
+  it("closes the confirmation once the cloud has answered, before the refresh is back", async () => {
+    gateway.answers.blockAccount = () => succeeded({});
+    const refresh = deferred<ReturnType<typeof succeeded>>();
+    app.getState().askToBlock(app.getState().sharingDashboard!.friends[0]!);
+    gateway.answers.loadSharingDashboard = () => refresh.promise;
+    const blocking = app.getState().confirmBlock();
+    await vi.waitFor(() => expect(names()).toContain("loadSharingDashboard"));
+    expect(app.getState()).toMatchObject({ blockTarget: null, sharingBusy: true });
+    refresh.resolve(succeeded(cloud));
+    await blocking;
+    expect(app.getState()).toMatchObject({ blockTarget: null, sharingBusy: false });
+  });
+
+  it("a refused block closes the confirmation and says why", async () => {
+    gateway.answers.blockAccount = () =>
+      failure("functions/permission-denied", "This Riot account is not yours.");
+    app.getState().askToBlock(app.getState().sharingDashboard!.friends[0]!);
+    await app.getState().confirmBlock();
+    expect(app.getState()).toMatchObject({
+      blockTarget: null,
+      statusMessage: "This Riot account is not yours.",
+      toast: { kind: "error", message: "Sharing failed" },
+    });
+    expect(app.getState().sharingDashboard!.friends.map((friend) => friend.id)).toEqual([key("f")]);
+  });
 });

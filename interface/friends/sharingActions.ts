@@ -233,7 +233,11 @@ export function removeFriend(context: FriendsContext, friend: Friendship): Promi
   });
 }
 
-/** Blocks the account the confirmation names, then closes the confirmation. */
+/**
+ * Blocks the account the confirmation names. The confirmation closes as soon as the cloud has
+ * answered: the refresh that follows a block can take a while, and a dialog still asking about
+ * a block already done reads as if it had not happened.
+ */
 export async function confirmBlock(context: FriendsContext): Promise<void> {
   const target: BlockTarget | null = context.get().blockTarget;
   if (!target || context.get().sharingBusy) return;
@@ -245,6 +249,7 @@ export async function confirmBlock(context: FriendsContext): Promise<void> {
       ...(target.requestId === null ? {} : { requestId: target.requestId }),
     },
     message: "Riot account blocked",
+    succeeded: () => context.set({ blockTarget: null }),
   });
   context.set({ blockTarget: null });
 }

@@ -1,7 +1,7 @@
 // Drives the real Dravolin executable through WebKitWebDriver (plain WebDriver HTTP calls). Each
 // app gets its own driver, data folders and environment; run the tests under Xvfb (scripts/e2e).
 import { spawn } from "node:child_process";
-import { mkdtemp, mkdir, rm, writeFile } from "node:fs/promises";
+import { access, mkdtemp, mkdir, rm, writeFile } from "node:fs/promises";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -9,6 +9,7 @@ import { fileURLToPath } from "node:url";
 
 export const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 export const APP_BINARY = path.join(ROOT, "build", "dravolin");
+export const LCU_SIM_BINARY = path.join(ROOT, "build", "lcu-sim");
 
 const REQUEST_TIMEOUT_MS = 30_000;
 
@@ -65,6 +66,27 @@ export function isolatedMachineEnv(machine) {
     SystemDrive: "",
     DRAVOLIN_LCU_LOCKFILE: "",
   };
+}
+
+/**
+ * Starts lcu-sim serving `fixture` (default: the demo fixture) with `account` signed in (default:
+ * the fixture's first) and resolves once its lockfile is written at `lockfile`. Stop it with
+ * stopProcess; it removes the lockfile on the way out.
+ */
+export async function startLcuSim({ lockfile, fixture, account, args = [] }) {
+  await mkdir(path.dirname(lockfile), { recursive: true });
+  const argv = ["--lockfile", lockfile, ...(fixture ? ["--fixture", fixture] : []), ...(account ? ["--account", account] : [])];
+  const sim = spawn(LCU_SIM_BINARY, [...argv, ...args], { stdio: ["ignore", "ignore", "pipe"] });
+  const errors = [];
+  sim.stderr.on("data", (chunk) => errors.push(chunk.toString()));
+  await until(async () => {
+    if (sim.exitCode !== null) throw new Error(`lcu-sim ended with ${sim.exitCode}: ${errors.join("")}`);
+    return access(lockfile).then(
+      () => true,
+      () => false,
+    );
+  }, "lcu-sim's lockfile");
+  return sim;
 }
 
 /** SIGTERM, then SIGKILL if the process is still there after a few seconds. */
