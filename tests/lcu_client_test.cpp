@@ -5,7 +5,9 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <atomic>
 #include <thread>
+#include <vector>
 
 #include "league/lcu_client.h"
 #include "support/lcu_sim_harness.h"
@@ -290,10 +292,27 @@ TEST(LcuHttpClient, KeepsOneConnectionAcrossRequests) {
     EXPECT_EQ(*client->get(sim.lockfile(), "/c"), Json(3));
     EXPECT_EQ(sim.server().connections(), 1u);
 
-    // lcu_get makes a client, and so a connection, per call.
+    // lcu_get takes an idle client, which connects here once and is then reused by the next call.
     ASSERT_TRUE(lcu_get(sim.lockfile(), "/a").ok());
     ASSERT_TRUE(lcu_get(sim.lockfile(), "/a").ok());
-    EXPECT_EQ(sim.server().connections(), 3u);
+    EXPECT_EQ(sim.server().connections(), 2u);
+}
+
+TEST(LcuGet, ThreadsEachGetAClientOfTheirOwn) {
+    LcuSimHarness sim({{"/a", {200, "1"}}});
+    constexpr int kThreads = 8, kCalls = 20;
+    std::atomic<int> answered = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&] {
+                for (int i = 0; i < kCalls; ++i)
+                    if (auto answer = lcu_get(sim.lockfile(), "/a"); answer && *answer == Json(1)) ++answered;
+            });
+    }
+    EXPECT_EQ(answered, kThreads * kCalls);
+    // Idle clients are handed on, so most calls find a connection already open.
+    EXPECT_LT(sim.server().connections(), static_cast<std::size_t>(kThreads * kCalls / 2));
 }
 
 TEST(LcuGet, PasswordAppearsInNoMessage) {

@@ -10,24 +10,26 @@ std::string inventory_path(std::uint64_t summoner_id) {
 }
 
 // Fills in the chromas of owned skins that the skins answer left open.
-void add_requested_chromas(LcuHttpClient& client, const LcuLockfile& lockfile, std::uint64_t summoner_id,
+void add_requested_chromas(const LcuLockfile& lockfile, const LcuTimeouts& timeouts, std::uint64_t summoner_id,
                            const Json& skins_answer, ChromaMap& chromas) {
     for (const ChromaRequest& request : chroma_requests(skins_answer)) {
         const std::string skin_key = decimal_key(request.skin_id);
         if (chromas.contains(skin_key)) continue;
-        auto answer = client.get(lockfile, inventory_path(summoner_id) + "/champions/" +
-                                               decimal_key(request.champion_id) + "/skins/" + skin_key + "/chromas");
+        auto answer = lcu_get(lockfile,
+                              inventory_path(summoner_id) + "/champions/" + decimal_key(request.champion_id) +
+                                  "/skins/" + skin_key + "/chromas",
+                              timeouts);
         if (!answer) continue;
         auto owned = owned_chromas_of_answer(*answer);
         if (!owned.empty()) chromas[skin_key] = std::move(owned);
     }
 }
 
-MasteryLevels read_mastery(LcuHttpClient& client, const LcuLockfile& lockfile, std::uint64_t summoner_id) {
-    auto answer = client.get(lockfile, "/lol-champion-mastery/v1/local-player/champion-mastery");
+MasteryLevels read_mastery(const LcuLockfile& lockfile, const LcuTimeouts& timeouts, std::uint64_t summoner_id) {
+    auto answer = lcu_get(lockfile, "/lol-champion-mastery/v1/local-player/champion-mastery", timeouts);
     if (!answer)
-        answer = client.get(lockfile,
-                            "/lol-collections/v1/inventories/" + std::to_string(summoner_id) + "/champion-mastery");
+        answer = lcu_get(
+            lockfile, "/lol-collections/v1/inventories/" + std::to_string(summoner_id) + "/champion-mastery", timeouts);
     return answer ? mastery_levels(*answer) : MasteryLevels{};
 }
 
@@ -51,26 +53,23 @@ Result<CollectionSnapshot> sync_local_collection(const EnvLookup& env, const Lcu
     auto lockfile = locate_lcu_lockfile(env);
     if (!lockfile) return fail(lockfile.error());
 
-    // Every request of one snapshot goes to the same client, one after the other, so they share
-    // one kept-alive connection: its TLS handshake is paid once instead of once per request. A
-    // client that cannot be made fails the first request with the message lcu_get would give.
-    auto client = LcuHttpClient::create(timeouts);
-    if (!client) return fail(client.error());
-
-    auto summoner_answer = client->get(*lockfile, "/lol-summoner/v1/current-summoner");
+    // The requests of one snapshot run one after the other, so each takes the idle client the
+    // one before put back, and all of them share its kept-alive connection (the status poll's
+    // too): the TLS handshake is paid once, if at all, instead of once per request.
+    auto summoner_answer = lcu_get(*lockfile, "/lol-summoner/v1/current-summoner", timeouts);
     if (!summoner_answer) return fail(summoner_answer.error());
     auto summoner = read_summoner_identity(*summoner_answer);
     if (!summoner) return fail(summoner.error());
 
-    auto skins_answer = client->get(*lockfile, inventory_path(summoner->summoner_id) + "/skins-minimal");
+    auto skins_answer = lcu_get(*lockfile, inventory_path(summoner->summoner_id) + "/skins-minimal", timeouts);
     if (!skins_answer) return fail(skins_answer.error());
 
     CollectionSnapshot snapshot;
     snapshot.owned_skin_ids = owned_skin_ids(*skins_answer);
     snapshot.owned_chroma_ids_by_skin_id = chroma_map_from_skins(*skins_answer);
-    add_requested_chromas(*client, *lockfile, summoner->summoner_id, *skins_answer,
+    add_requested_chromas(*lockfile, timeouts, summoner->summoner_id, *skins_answer,
                           snapshot.owned_chroma_ids_by_skin_id);
-    snapshot.champion_mastery_levels = read_mastery(*client, *lockfile, summoner->summoner_id);
+    snapshot.champion_mastery_levels = read_mastery(*lockfile, timeouts, summoner->summoner_id);
     snapshot.summoner = std::move(*summoner);
     return snapshot;
 }

@@ -1,6 +1,8 @@
 #include "league/lcu_client.h"
 
 #include <mutex>
+#include <optional>
+#include <vector>
 
 #include <curl/curl.h>
 
@@ -113,6 +115,12 @@ Result<LcuHttpClient> LcuHttpClient::create(const LcuTimeouts& timeouts) {
     return LcuHttpClient(std::move(handle));
 }
 
+void LcuHttpClient::set_timeouts(const LcuTimeouts& timeouts) {
+    CURL* curl = handle_->curl.get();
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count()));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts.request.count()));
+}
+
 Result<Json> LcuHttpClient::get(const LcuLockfile& lockfile, std::string_view path) {
     CURL* curl = handle_->curl.get();
     auto url = loopback_url(lockfile, path);
@@ -158,11 +166,62 @@ Result<Json> LcuHttpClient::get(const LcuLockfile& lockfile, std::string_view pa
     return parse_lcu_answer(body, path);
 }
 
-Result<Json> lcu_get(const LcuLockfile& lockfile, std::string_view path, const LcuTimeouts& timeouts) {
-    auto client = LcuHttpClient::create(timeouts);
-    if (!client) return fail(client.error());
-    return client->get(lockfile, path);
+namespace {
+
+// Clients between requests. A client is used by one thread at a time: it leaves the set while a
+// request runs, so requests on several threads each get their own (libcurl's shared connection
+// cache is not safe across threads). A few are kept: the commands that run side by side are few.
+class IdleClients {
+public:
+    Result<LcuHttpClient> take(const LcuTimeouts& timeouts) {
+        {
+            std::lock_guard lock(mutex_);
+            if (!idle_.empty()) {
+                LcuHttpClient client = std::move(idle_.back());
+                idle_.pop_back();
+                client.set_timeouts(timeouts);
+                return client;
+            }
+        }
+        return LcuHttpClient::create(timeouts);
+    }
+
+    void give_back(LcuHttpClient client) {
+        std::lock_guard lock(mutex_);
+        if (idle_.size() < kKept) idle_.push_back(std::move(client));
+    }
+
+    void clear() {
+        std::vector<LcuHttpClient> closing;
+        {
+            std::lock_guard lock(mutex_);
+            closing.swap(idle_);
+        }
+    }
+
+private:
+    static constexpr std::size_t kKept = 4;
+    std::mutex mutex_;
+    std::vector<LcuHttpClient> idle_;
+};
+
+IdleClients& idle_clients() {
+    // Never destroyed: a command thread may still hand a client back while the process exits.
+    static auto* clients = new IdleClients;
+    return *clients;
 }
+
+}  // namespace
+
+Result<Json> lcu_get(const LcuLockfile& lockfile, std::string_view path, const LcuTimeouts& timeouts) {
+    auto client = idle_clients().take(timeouts);
+    if (!client) return fail(client.error());
+    auto answer = client->get(lockfile, path);
+    idle_clients().give_back(std::move(*client));
+    return answer;
+}
+
+void close_idle_lcu_connections() { idle_clients().clear(); }
 
 Result<Json> parse_lcu_answer(std::string_view body, std::string_view path) { return parse_json(body, path); }
 

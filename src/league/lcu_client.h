@@ -31,6 +31,9 @@ public:
     // password. The failure messages name the path, never the URL's credentials or headers.
     Result<Json> get(const LcuLockfile& lockfile, std::string_view path);
 
+    // The limits of the requests that follow.
+    void set_timeouts(const LcuTimeouts& timeouts);
+
     struct Handle;
     LcuHttpClient(LcuHttpClient&&) noexcept;
     LcuHttpClient& operator=(LcuHttpClient&&) noexcept;
@@ -41,9 +44,16 @@ private:
     std::unique_ptr<Handle> handle_;
 };
 
-// A new client for this one request, dropped afterwards: a client that restarted on another port
-// or with another password is reached as soon as the lockfile says so.
+// One request through a client taken from a small set of idle ones and put back afterwards, so a
+// poll reuses the connection the previous one left open instead of paying the TCP and TLS
+// handshakes again. The lockfile is read for every request: a client that restarted on another
+// port is reached at once (connections are only reused for the same port), and a connection the
+// old client left behind is found closed and replaced.
 Result<Json> lcu_get(const LcuLockfile& lockfile, std::string_view path, const LcuTimeouts& timeouts = {});
+
+// Drops the idle clients and the connections they hold open: the League client went away, or a
+// simulator is about to stop (a server that stops waits for its open connections to go quiet).
+void close_idle_lcu_connections();
 
 // A 2xx answer's body as the request routine reads it: the parsed document, or the invalid-JSON
 // message for `path`.

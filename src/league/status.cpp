@@ -3,6 +3,7 @@
 #include <optional>
 #include <thread>
 
+#include "league/lcu_client.h"
 #include "league/lockfile.h"
 #include "settings.h"
 
@@ -20,7 +21,11 @@ Json to_json(const LcuStatus& status) {
 
 LcuStatus lcu_status(const EnvLookup& env, const LcuTimeouts& timeouts) {
     auto lockfile = locate_lcu_lockfile(env);
-    if (!lockfile) return LcuStatus{false, std::nullopt, std::nullopt, std::nullopt, lockfile.error()};
+    if (!lockfile) {
+        // No client: the connections kept open to the last one lead nowhere now.
+        close_idle_lcu_connections();
+        return LcuStatus{false, std::nullopt, std::nullopt, std::nullopt, lockfile.error()};
+    }
 
     // The running client knows best where League is installed; the status is the same whether or
     // not the settings file could be written. A file that already holds the folder (every poll

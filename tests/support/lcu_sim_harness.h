@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "deployment.h"
+#include "league/lcu_client.h"
 #include "league/lockfile.h"
 #include "sim_lockfile.h"
 #include "sim_server.h"
@@ -31,6 +32,12 @@ public:
         if (!port) throw std::runtime_error(port.error());
         write_lockfile(lcu_sim::lockfile_text(4242, *port, password_));
     }
+
+    // The host keeps connections to the simulator open between requests; closed first, they do
+    // not hold up the server's stop.
+    ~LcuSimHarness() { close_idle_lcu_connections(); }
+    LcuSimHarness(const LcuSimHarness&) = delete;
+    LcuSimHarness& operator=(const LcuSimHarness&) = delete;
 
     static lcu_sim::SimRoutes routes_of(const Json& fixture) {
         auto routes = lcu_sim::routes_from_fixture(fixture);

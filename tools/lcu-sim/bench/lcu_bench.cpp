@@ -140,21 +140,29 @@ int main(int argc, char** argv) {
         std::ifstream file(LCU_SIM_DEMO_FIXTURE);
         Stand stand(temp / "status", *lcu_sim::routes_from_fixture(Json::parse(file)));
         const std::string summoner_url = stand.url("/lol-summoner/v1/current-summoner");
-        std::vector<double> status_ms, bare_ms;
+        std::vector<double> status_ms, bare_ms, kept_ms;
+        BareClient kept(stand.lockfile);
         for (int i = 0; i < status_calls + 10; ++i) {
             const double status = time_ms([&] {
                 if (!dravolin::lcu_status(stand.env).summoner) std::exit(1);
             });
             const double bare = time_ms([&] { BareClient(stand.lockfile).get(summoner_url); });
+            const double kept_alive = time_ms([&] { kept.get(summoner_url); });
             if (i >= 10) {  // the first calls warm up caches on both sides
                 status_ms.push_back(status);
                 bare_ms.push_back(bare);
+                kept_ms.push_back(kept_alive);
             }
         }
-        const double status = median(status_ms), bare = median(bare_ms);
+        const double status = median(status_ms), bare = median(bare_ms), kept_alive = median(kept_ms);
         std::printf("lcu_status            median %.3f ms over %d calls\n", status, status_calls);
         std::printf("bare HTTPS GET        median %.3f ms (new connection each, same simulator)\n", bare);
-        std::printf("ratio                 %.2f (target <= 1.08)\n\n", status / bare);
+        std::printf("ratio                 %.2f (target <= 1.08)\n", status / bare);
+        // lcu_status keeps its connection between polls; next to a bare GET that does the same,
+        // the ratio is what the status adds on top of the request itself.
+        std::printf("bare kept-alive GET   median %.3f ms (one connection for every call)\n", kept_alive);
+        std::printf("ratio                 %.2f\n\n", status / kept_alive);
+        dravolin::close_idle_lcu_connections();
     }
     {
         Stand stand(temp / "collection", *lcu_sim::routes_from_fixture(large_player()));
@@ -189,6 +197,7 @@ int main(int argc, char** argv) {
         std::printf("bare requests         median %.2f ms (the same %zu GETs over one kept-alive connection)\n", bare,
                     urls.size());
         std::printf("ratio                 %.2f (target <= 1.15)\n", sync / bare);
+        dravolin::close_idle_lcu_connections();
     }
     std::filesystem::remove_all(temp);
     return 0;
