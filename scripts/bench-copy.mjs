@@ -7,7 +7,7 @@
 // interface thread was blocked (and the interface frozen). After each copy xclip reads the
 // clipboard to check a PNG is really there. Prints figures only.
 import { readClipboard, startArtMirror } from "../tests/e2e/artMirror.mjs";
-import { startApp, until } from "../tests/e2e/harness.mjs";
+import { startApp, storedSlot, until } from "../tests/e2e/harness.mjs";
 
 const COPIES = 5;
 const DONE = "Copied 5 selected picks as an image.";
@@ -20,21 +20,7 @@ const median = (values) => {
     : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-const slot = (position, skinId) => ({
-  id: `slot-${position + 1}`,
-  sourceId: "all",
-  resolvedSourceId: null,
-  selectedSkinId: skinId,
-  selectedSkinFormIndex: null,
-  selectedChromaName: null,
-  selectedNeedsAcquire: false,
-  selectedNeedLabel: null,
-  championLockId: null,
-  lockChampion: false,
-  lockSkin: false,
-  lockLane: false,
-  requireFit: false,
-});
+const slot = (position, skinId) => storedSlot(position, { sourceId: "all", selectedSkinId: skinId });
 const COLLECTION = {
   summonerId: 4244,
   puuid: "e2e0e2e0-0000-4000-8000-000000000044",

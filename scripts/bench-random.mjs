@@ -12,7 +12,7 @@ import path from "node:path";
 import { adminDb } from "../cloud/test/support/admin.mjs";
 import { accountKey, closePlayers, player, riotAccount, sync } from "../cloud/test/support/players.mjs";
 import { startMirrorServer } from "../tools/catalog-server/server.mjs";
-import { ROOT, isolatedMachineEnv, startApp, stopProcess, tempDir, until } from "../tests/e2e/harness.mjs";
+import { ROOT, isolatedMachineEnv, startApp, stopProcess, storedSlot, tempDir, until } from "../tests/e2e/harness.mjs";
 
 const { Timestamp } = createRequire(new URL("../cloud/package.json", import.meta.url))(
   "firebase-admin/firestore",
@@ -89,21 +89,7 @@ function collection() {
   };
 }
 
-const slot = (index) => ({
-  id: `slot-${index + 1}`,
-  sourceId: "self",
-  resolvedSourceId: null,
-  selectedSkinId: null,
-  selectedSkinFormIndex: null,
-  selectedChromaName: null,
-  selectedNeedsAcquire: false,
-  selectedNeedLabel: null,
-  championLockId: null,
-  lockChampion: false,
-  lockSkin: false,
-  lockLane: false,
-  requireFit: false,
-});
+const slot = (index) => storedSlot(index, { sourceId: "self" });
 
 // One press. A zero-delay timer loop runs beside it; a gap between two of its turns is a stretch
 // the page could not respond. The gaps while the search runs (the press's own handler included)

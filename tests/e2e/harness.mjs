@@ -24,6 +24,29 @@ export async function until(check, what, timeoutMs = 60_000) {
   }
 }
 
+/**
+ * A slot as the interface stores it ("dravolin:loadout:v1"): empty, with no player unless
+ * `fields` says otherwise. Tests put comps into storage before a restart with it.
+ */
+export function storedSlot(position, fields = {}) {
+  return {
+    id: `slot-${position + 1}`,
+    sourceId: "",
+    resolvedSourceId: null,
+    selectedSkinId: null,
+    selectedSkinFormIndex: null,
+    selectedChromaName: null,
+    selectedNeedsAcquire: false,
+    selectedNeedLabel: null,
+    championLockId: null,
+    lockChampion: false,
+    lockSkin: false,
+    lockLane: false,
+    requireFit: false,
+    ...fields,
+  };
+}
+
 export async function freePort() {
   return new Promise((resolve, reject) => {
     const server = createServer();
@@ -75,7 +98,12 @@ export function isolatedMachineEnv(machine) {
  */
 export async function startLcuSim({ lockfile, fixture, account, args = [] }) {
   await mkdir(path.dirname(lockfile), { recursive: true });
-  const argv = ["--lockfile", lockfile, ...(fixture ? ["--fixture", fixture] : []), ...(account ? ["--account", account] : [])];
+  const argv = [
+    "--lockfile",
+    lockfile,
+    ...(fixture ? ["--fixture", fixture] : []),
+    ...(account ? ["--account", account] : []),
+  ];
   const sim = spawn(LCU_SIM_BINARY, [...argv, ...args], { stdio: ["ignore", "ignore", "pipe"] });
   const errors = [];
   sim.stderr.on("data", (chunk) => errors.push(chunk.toString()));
@@ -149,7 +177,9 @@ export async function startApp({ env = {}, home, binary = APP_BINARY } = {}) {
   driver.stderr.on("data", (chunk) => output.push(chunk.toString()));
   const driverUrl = `http://127.0.0.1:${port}`;
   try {
-    await waitFor(() => request(driverUrl, "GET", "/status").then((v) => v.ready), { what: "WebKitWebDriver" });
+    await waitFor(() => request(driverUrl, "GET", "/status").then((v) => v.ready), {
+      what: "WebKitWebDriver",
+    });
     const session = await request(driverUrl, "POST", "/session", {
       capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary, args: [] } } },
     });

@@ -2,24 +2,10 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
 import { startMirrorServer } from "../../tools/catalog-server/server.mjs";
-import { startApp, until } from "./harness.mjs";
+import { startApp, storedSlot, until } from "./harness.mjs";
 
 // Five slots drawing from "All Skins", stored as the comp the app starts with.
-const slot = (index) => ({
-  id: `slot-${index + 1}`,
-  sourceId: "all",
-  resolvedSourceId: null,
-  selectedSkinId: null,
-  selectedSkinFormIndex: null,
-  selectedChromaName: null,
-  selectedNeedsAcquire: false,
-  selectedNeedLabel: null,
-  championLockId: null,
-  lockChampion: false,
-  lockSkin: false,
-  lockLane: false,
-  requireFit: false,
-});
+const slot = (index) => storedSlot(index, { sourceId: "all" });
 
 const status = (app) => app.run("return window.__DRAVOLIN_AUTOMATION__?.state().statusMessage ?? null");
 const skinNames = (app) =>

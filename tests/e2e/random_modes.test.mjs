@@ -2,7 +2,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
 import { startMirrorServer } from "../../tools/catalog-server/server.mjs";
-import { startApp, until } from "./harness.mjs";
+import { startApp, storedSlot, until } from "./harness.mjs";
 
 // The local cloud of this run (scripts/test starts one and sets DRAVOLIN_CLOUD_URL); the app
 // reads it from the environment it inherits.
@@ -35,21 +35,7 @@ const COLLECTION = {
   ownedChromaIdsBySkinId: { 103028: [103034], 1031: [1032], 222038: [222041], 21060: [21061] },
   championMasteryLevels: { 103: 7, 81: 5, 222: 4 },
 };
-const slot = (index) => ({
-  id: `slot-${index + 1}`,
-  sourceId: "self",
-  resolvedSourceId: null,
-  selectedSkinId: null,
-  selectedSkinFormIndex: null,
-  selectedChromaName: null,
-  selectedNeedsAcquire: false,
-  selectedNeedLabel: null,
-  championLockId: null,
-  lockChampion: false,
-  lockSkin: false,
-  lockLane: false,
-  requireFit: false,
-});
+const slot = (index) => storedSlot(index, { sourceId: "self" });
 
 const status = (app) => app.run("return window.__DRAVOLIN_AUTOMATION__?.state().statusMessage ?? null");
 /** Each slot's caption in slot order; null for an empty slot. */

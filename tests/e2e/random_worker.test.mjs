@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
-import { startApp } from "./harness.mjs";
+import { startApp, storedSlot } from "./harness.mjs";
 
 // A catalog of six Arcade skins on six champions, in the form the interface sends it to the
 // worker, and one player who owns them all.
@@ -40,21 +40,7 @@ const catalog = {
     SUPPORT: [],
   },
 };
-const slot = (index) => ({
-  id: `slot-${index + 1}`,
-  sourceId: "me",
-  resolvedSourceId: null,
-  selectedSkinId: null,
-  selectedSkinFormIndex: null,
-  selectedChromaName: null,
-  selectedNeedsAcquire: false,
-  selectedNeedLabel: null,
-  championLockId: null,
-  lockChampion: false,
-  lockSkin: false,
-  lockLane: false,
-  requireFit: false,
-});
+const slot = (index) => storedSlot(index, { sourceId: "me" });
 const players = [
   {
     id: "me",

@@ -2,7 +2,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
 import { readClipboard, startArtMirror } from "./artMirror.mjs";
-import { startApp, until } from "./harness.mjs";
+import { startApp, storedSlot, until } from "./harness.mjs";
 
 const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
 const ENTER = "\uE007";
@@ -22,22 +22,7 @@ const COLLECTION = {
   championMasteryLevels: {},
 };
 
-const slot = (position, fields = {}) => ({
-  id: `slot-${position + 1}`,
-  sourceId: "",
-  resolvedSourceId: null,
-  selectedSkinId: null,
-  selectedSkinFormIndex: null,
-  selectedChromaName: null,
-  selectedNeedsAcquire: false,
-  selectedNeedLabel: null,
-  championLockId: null,
-  lockChampion: false,
-  lockSkin: false,
-  lockLane: false,
-  requireFit: false,
-  ...fields,
-});
+const slot = storedSlot;
 
 const TWO_PICKS = [0, 1, 2, 3, 4].map((position) =>
   position === 0
