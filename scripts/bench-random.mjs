@@ -12,7 +12,7 @@ import path from "node:path";
 import { adminDb } from "../cloud/test/support/admin.mjs";
 import { accountKey, closePlayers, player, riotAccount, sync } from "../cloud/test/support/players.mjs";
 import { startMirrorServer } from "../tools/catalog-server/server.mjs";
-import { ROOT, isolatedMachineEnv, startApp, stopProcess, storedSlot, tempDir, until } from "../tests/e2e/harness.mjs";
+import { ROOT, isolatedMachineEnv, startApp, startAppWithStorage, stopProcess, storedSlot, tempDir, until } from "../tests/e2e/harness.mjs";
 
 const { Timestamp } = createRequire(new URL("../cloud/package.json", import.meta.url))(
   "firebase-admin/firestore",
@@ -347,21 +347,13 @@ try {
 }
 
 async function storedCollectionCases(env) {
-  const seed = await startApp({ env });
-  // The launch writes every preference once; the stored ones go in after it.
-  await until(() => seed.run("return !!window.__DRAVOLIN_AUTOMATION__"), "the launch");
-  const home = seed.home;
-  try {
-    await seed.run(
-      `localStorage.setItem('dravolin:local-collection:v1', JSON.stringify(arguments[0]));
-       localStorage.setItem('dravolin:loadout:v1', JSON.stringify(arguments[1]));`,
-      collection(),
-      [0, 1, 2, 3, 4].map(slot),
-    );
-  } finally {
-    await seed.stop();
-  }
-  const app = await startApp({ home, env });
+  const app = await startAppWithStorage({
+    env,
+    storage: {
+      "dravolin:local-collection:v1": collection(),
+      "dravolin:loadout:v1": [0, 1, 2, 3, 4].map(slot),
+    },
+  });
   try {
     await until(
       () => app.run("return !!document.querySelector('.random-button:not([disabled])')"),

@@ -195,6 +195,25 @@ export async function startApp({ env = {}, home, binary = APP_BINARY } = {}) {
   }
 }
 
+/**
+ * Starts the app on data folders that already hold `storage` (key → value, stored as JSON text
+ * as the interface stores it). A first run writes the values once its launch has written every
+ * preference of its own; the app then starts again on the same folders.
+ */
+export async function startAppWithStorage({ storage, ...options }) {
+  const seed = await startApp(options);
+  try {
+    await until(() => seed.run("return !!window.__DRAVOLIN_AUTOMATION__"), "the launch");
+    await seed.run(
+      "for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, JSON.stringify(value));",
+      storage,
+    );
+  } finally {
+    await seed.stop();
+  }
+  return startApp({ ...options, home: seed.home });
+}
+
 export class App {
   constructor(driverUrl, sessionId, driver, home, dataHome, output) {
     this.driverUrl = driverUrl;

@@ -2,7 +2,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
 import { startMirrorServer } from "../../tools/catalog-server/server.mjs";
-import { startApp, storedSlot, until } from "./harness.mjs";
+import { startAppWithStorage, storedSlot, until } from "./harness.mjs";
 
 // Five slots drawing from "All Skins", stored as the comp the app starts with.
 const slot = (index) => storedSlot(index, { sourceId: "all" });
@@ -32,21 +32,10 @@ describe("Random in the real app", () => {
       LANG: "en_US.UTF-8",
       LANGUAGE: "en_US",
     };
-    const seed = await startApp({ env });
-    // The launch writes every preference once; the stored ones go in after it.
-    await until(() => seed.run("return !!window.__DRAVOLIN_AUTOMATION__"), "the launch");
-    const home = seed.home;
-    try {
-      await seed.run(
-        `localStorage.setItem('dravolin:loadout:v1', JSON.stringify(arguments[0]));
-         localStorage.setItem('dravolin:lane-fit:v1', 'false');`,
-        [0, 1, 2, 3, 4].map(slot),
-      );
-    } finally {
-      await seed.stop();
-    }
-
-    const app = await startApp({ home, env });
+    const app = await startAppWithStorage({
+      env,
+      storage: { "dravolin:loadout:v1": [0, 1, 2, 3, 4].map(slot), "dravolin:lane-fit:v1": false },
+    });
     try {
       await until(
         () => app.run("return !!document.querySelector('.random-button:not([disabled])')"),

@@ -2,7 +2,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
 import { startMirrorServer } from "../../tools/catalog-server/server.mjs";
-import { startApp, storedSlot, until } from "./harness.mjs";
+import { startAppWithStorage, storedSlot, until } from "./harness.mjs";
 
 // The local cloud of this run (scripts/test starts one and sets DRAVOLIN_CLOUD_URL); the app
 // reads it from the environment it inherits.
@@ -105,21 +105,14 @@ describe("Random's modes in the real app", () => {
       LANG: "en_US.UTF-8",
       LANGUAGE: "en_US",
     };
-    const seed = await startApp({ env });
-    // The launch writes every preference once; the stored ones go in after it.
-    await until(() => seed.run("return !!window.__DRAVOLIN_AUTOMATION__"), "the launch");
-    try {
-      await seed.run(
-        `localStorage.setItem('dravolin:local-collection:v1', JSON.stringify(arguments[0]));
-         localStorage.setItem('dravolin:loadout:v1', JSON.stringify(arguments[1]));
-         localStorage.setItem('dravolin:lane-fit:v1', 'false');`,
-        COLLECTION,
-        [0, 1, 2, 3, 4].map(slot),
-      );
-    } finally {
-      await seed.stop();
-    }
-    app = await startApp({ home: seed.home, env });
+    app = await startAppWithStorage({
+      env,
+      storage: {
+        "dravolin:local-collection:v1": COLLECTION,
+        "dravolin:loadout:v1": [0, 1, 2, 3, 4].map(slot),
+        "dravolin:lane-fit:v1": false,
+      },
+    });
     await until(
       () => app.run("return !!document.querySelector('.random-button:not([disabled])')"),
       "the Random button",
