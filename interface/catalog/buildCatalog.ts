@@ -2,12 +2,12 @@ import type { Catalog, ChampionRecord, ChromaRecord, SkinRecord } from "./catalo
 import { chromaShortNamesById, groupChromasByDefaultName } from "./chromaGroups";
 import { chromasOf, COMMON_CHROMA_MIN_CHAMPIONS, findCommonChromas } from "./chromas";
 import { clientTextFor } from "./clientText";
-import { compareText, sortedDistinct } from "./compareText";
+import { compareText, sortedDistinct, sortShort } from "./compareText";
 import { formsOf } from "./forms";
 import { asArray, asInteger, asObject, asText, entriesOf, type JsonObject } from "./jsonShape";
 import { laneTableFrom } from "./laneTable";
 import { remoteLoadScreenUrl } from "./loadScreenUrl";
-import { themesOf } from "./themes";
+import { rememberingThemesOfSkinLineName, themesOf } from "./themes";
 
 /** The downloaded files of one catalog load, parsed but otherwise untouched. */
 export interface CatalogSources {
@@ -101,6 +101,37 @@ function compareSkins(a: SkinRecord, b: SkinRecord): number {
   );
 }
 
+// The loop below runs for every skin of the game on each catalog load, right after the files were
+// parsed: it is written with plain loops and few short-lived arrays, because what it allocates
+// while the parsed files are still alive is what makes the load's garbage collection expensive.
+
+function skinLineIdsOf(entry: JsonObject): number[] {
+  const ids: number[] = [];
+  for (const line of asArray(entry.skinLines)) {
+    const id = asInteger(asObject(line)?.id);
+    if (id !== undefined) ids.push(id);
+  }
+  return ids;
+}
+
+function skinLineNamesOf(ids: readonly number[], names: ReadonlyMap<number, string>): string[] {
+  const found: string[] = [];
+  for (const id of ids) {
+    const name = names.get(id);
+    if (name !== undefined) found.push(name);
+  }
+  return sortShort(found, compareText);
+}
+
+/** The common chroma names a skin wears, in order; its chromas are sorted by name already. */
+function commonChromaNamesOf(chromas: readonly ChromaRecord[], common: ReadonlySet<string>): string[] {
+  const names: string[] = [];
+  for (const { name } of chromas) {
+    if (common.has(name) && !names.includes(name)) names.push(name);
+  }
+  return names;
+}
+
 /** Shapes the downloaded files of one language into the catalog the builder matches on. */
 export function buildCatalog(sources: CatalogSources, { ddragonUrl }: CatalogBuildOptions): Catalog {
   const { champions: championEntries, skinNameById } = readChampionData(sources.championData);
@@ -111,7 +142,16 @@ export function buildCatalog(sources: CatalogSources, { ddragonUrl }: CatalogBui
     .map((champion) => ({ ...champion, lanes: laneTable.lanesByChampionId.get(champion.id) ?? [] }))
     .sort((a, b) => compareText(a.name, b.name) || compareText(a.id, b.id));
   const championById = new Map(champions.map((champion) => [champion.id, champion]));
-  const championByKey = new Map(champions.map((champion) => [champion.key, champion]));
+  const artByKey = new Map(
+    champions.map((champion) => [
+      champion.key,
+      {
+        champion,
+        key: champion.key,
+        loadScreenUrl: (num: number) => remoteLoadScreenUrl(ddragonUrl, champion, num),
+      },
+    ]),
+  );
 
   const skinLineNames = readSkinLineNames(sources.skinLines);
   const localizedCandidates = readSkinCandidates(sources.skins);
@@ -124,25 +164,24 @@ export function buildCatalog(sources: CatalogSources, { ddragonUrl }: CatalogBui
           COMMON_CHROMA_MIN_CHAMPIONS,
         );
   const commonChromas = findCommonChromas(candidates);
+  const themesOfName = rememberingThemesOfSkinLineName();
 
   const skins: SkinRecord[] = [];
+  const themeNames = new Set<string>();
+  const commonChromaNames = new Set<string>();
   for (const { entry, id, championKey, chromas } of candidates) {
-    const champion = championByKey.get(championKey);
-    if (!champion) continue;
-    const loadScreenUrl = (num: number) => remoteLoadScreenUrl(ddragonUrl, champion, num);
+    const art = artByKey.get(championKey);
+    if (!art) continue;
+    const { champion } = art;
     const num = id - championKey * 1000;
     const isBase = entry.isBase === true;
     const name = skinNameById.get(id) ?? asText(entry.name) ?? "";
-    const skinLineIds = asArray(entry.skinLines).flatMap((line) => {
-      const lineId = asInteger(asObject(line)?.id);
-      return lineId === undefined ? [] : [lineId];
-    });
-    const officialSkinlines = skinLineIds
-      .flatMap((lineId) => {
-        const lineName = skinLineNames.get(lineId);
-        return lineName === undefined ? [] : [lineName];
-      })
-      .sort(compareText);
+    const skinLineIds = skinLineIdsOf(entry);
+    const officialSkinlines = skinLineNamesOf(skinLineIds, skinLineNames);
+    const themes = themesOf({ skinLineIds, officialNames: officialSkinlines, isBase }, themesOfName);
+    const skinCommonChromas = commonChromaNamesOf(chromas, commonChromas);
+    for (const theme of themes) themeNames.add(theme);
+    for (const chroma of skinCommonChromas) commonChromaNames.add(chroma);
 
     skins.push({
       id,
@@ -155,14 +194,12 @@ export function buildCatalog(sources: CatalogSources, { ddragonUrl }: CatalogBui
       rarity: isBase ? "kBase" : asText(entry.rarity) || "kNoRarity",
       isLegacy: Boolean(entry.isLegacy),
       questSkinProductType: asText(asObject(entry.questSkinInfo)?.productType) ?? null,
-      themes: themesOf({ skinLineIds, officialNames: officialSkinlines, isBase }),
+      themes,
       officialSkinlines,
       chromas,
-      commonChromas: sortedDistinct(
-        chromas.filter((chroma) => commonChromas.has(chroma.name)).map((c) => c.name),
-      ),
-      forms: formsOf(entry, { key: championKey, loadScreenUrl }),
-      loadScreenUrl: loadScreenUrl(num),
+      commonChromas: skinCommonChromas,
+      forms: formsOf(entry, art),
+      loadScreenUrl: art.loadScreenUrl(num),
       loadScreenPath: asText(entry.loadScreenPath) || null,
     });
   }
@@ -174,8 +211,8 @@ export function buildCatalog(sources: CatalogSources, { ddragonUrl }: CatalogBui
     clientText: clientTextFor(sources.language, sources.collectionTexts),
     champions,
     skins,
-    themes: sortedDistinct(skins.flatMap((skin) => skin.themes)),
-    chromas: sortedDistinct(skins.flatMap((skin) => skin.commonChromas)),
+    themes: sortedDistinct(themeNames),
+    chromas: sortedDistinct(commonChromaNames),
     championById,
     skinById: new Map(skins.map((skin) => [skin.id, skin])),
     championIdsByLane: laneTable.championIdsByLane,

@@ -5,7 +5,8 @@ import { formsOf } from "./forms";
 import { embeddedStatisticsJson, laneTableFrom } from "./laneTable";
 import { remoteLoadScreenUrl } from "./loadScreenUrl";
 import { rarityLabel, RARITY_ORDER } from "./rarity";
-import { themesOf } from "./themes";
+import { compareText, sortShort } from "./compareText";
+import { rememberingThemesOfSkinLineName, themesOf } from "./themes";
 
 describe("themesOf", () => {
   it.each([
@@ -24,10 +25,29 @@ describe("themesOf", () => {
     [[], ["CLASSIC", " "], ["Other"]],
   ])("ids %j and names %j give %j", (skinLineIds, officialNames, expected) => {
     expect(themesOf({ skinLineIds, officialNames, isBase: false })).toEqual(expected);
+    // The catalog build works each skin-line name out once and asks again for every skin.
+    const rememberingThemes = rememberingThemesOfSkinLineName();
+    for (let ask = 0; ask < 2; ask += 1) {
+      expect(themesOf({ skinLineIds, officialNames, isBase: false }, rememberingThemes)).toEqual(expected);
+    }
   });
 
   it("gives a base skin without lines no theme", () => {
     expect(themesOf({ skinLineIds: [], officialNames: ["Classic"], isBase: true })).toEqual([]);
+  });
+});
+
+describe("sortShort", () => {
+  // Pairs sorted by their text only, so that equal texts show whether the order stays stable.
+  const byText = (a: [string, number], b: [string, number]) => compareText(a[0], b[0]);
+
+  it.each([0, 1, 2, 3, 5, 16, 17, 40])("orders %i items exactly as the engine's sort", (length) => {
+    const texts = ["b", "a", "é", "B", "c", "a", "e"];
+    const items = Array.from(
+      { length },
+      (_, index) => [texts[(index * 5) % texts.length], index] as [string, number],
+    );
+    expect(sortShort([...items], byText)).toEqual([...items].sort(byText));
   });
 });
 

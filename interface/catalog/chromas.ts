@@ -1,5 +1,5 @@
 import type { ChromaRecord } from "./catalogTypes";
-import { compareText } from "./compareText";
+import { compareText, sortShort } from "./compareText";
 import { asArray, asInteger, asObject, asText } from "./jsonShape";
 
 /** A chroma name shared by at least this many champions is offered as a filter of its own. */
@@ -17,6 +17,10 @@ export function chromaShortName(name: string): string {
   return name.trim();
 }
 
+function compareChromas(a: ChromaRecord, b: ChromaRecord): number {
+  return compareText(a.name, b.name) || a.id - b.id;
+}
+
 /** The chromas listed under one skins-file entry, by short name, without unusable ones. */
 export function chromasOf(skinEntry: unknown): ChromaRecord[] {
   const chromas: ChromaRecord[] = [];
@@ -26,7 +30,7 @@ export function chromasOf(skinEntry: unknown): ChromaRecord[] {
     const name = chromaShortName(asText(chroma?.name) ?? "");
     if (id !== undefined && name !== "") chromas.push({ id, name });
   }
-  return chromas.sort((a, b) => compareText(a.name, b.name) || a.id - b.id);
+  return sortShort(chromas, compareChromas);
 }
 
 /**

@@ -12,3 +12,22 @@ export function sortedDistinct(values: Iterable<string>): string[] {
   const distinct = [...new Set(values)];
   return distinct.length < 2 ? distinct : distinct.sort(compareText);
 }
+
+/**
+ * Sorts a short list in place, stably, as `Array.prototype.sort` would. The engine's sort sets
+ * up about a kilobyte of bookkeeping on every call, which adds up over the thousands of two- and
+ * three-item lists of one catalog build; a plain insertion sort needs none.
+ */
+export function sortShort<T>(items: T[], compare: (a: T, b: T) => number): T[] {
+  if (items.length > 16) return items.sort(compare);
+  for (let index = 1; index < items.length; index += 1) {
+    const item = items[index] as T;
+    let at = index;
+    while (at > 0 && compare(items[at - 1] as T, item) > 0) {
+      items[at] = items[at - 1] as T;
+      at -= 1;
+    }
+    items[at] = item;
+  }
+  return items;
+}

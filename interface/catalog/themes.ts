@@ -1,4 +1,4 @@
-import { compareText } from "./compareText";
+import { compareText, sortShort } from "./compareText";
 
 /** A skin that is not a base skin and belongs to no theme is grouped under this name. */
 export const OTHER_THEME = "Other";
@@ -43,6 +43,8 @@ const SEASONAL_TABLE: readonly { theme: string; pattern: RegExp }[] = [
   },
 ];
 
+const NO_THEMES: readonly string[] = [];
+
 const THEMES_BY_SKIN_LINE_ID: ReadonlyMap<number, readonly string[]> = (() => {
   const map = new Map<number, string[]>();
   for (const rule of THEME_TABLE) {
@@ -56,6 +58,30 @@ function themeOfName(name: string): string {
   return rule ? rule.theme : name;
 }
 
+/** The themes one official skin-line name gives: none for the base line, else its own and any event's. */
+export function themesOfSkinLineName(official: string): string[] {
+  const name = official.trim();
+  if (name === "" || name.toLowerCase() === CLASSIC) return [];
+  const themes = [themeOfName(name)];
+  for (const { theme, pattern } of SEASONAL_TABLE) {
+    if (pattern.test(name) && !themes.includes(theme)) themes.push(theme);
+  }
+  return themes;
+}
+
+/**
+ * `themesOfSkinLineName` that works each name out once. A catalog has a few hundred skin lines
+ * shared by a few thousand skins, so the pattern tests would otherwise run for each skin again.
+ */
+export function rememberingThemesOfSkinLineName(): (official: string) => readonly string[] {
+  const known = new Map<string, readonly string[]>();
+  return (official) => {
+    let themes = known.get(official);
+    if (themes === undefined) known.set(official, (themes = themesOfSkinLineName(official)));
+    return themes;
+  };
+}
+
 export interface ThemeInput {
   skinLineIds: readonly number[];
   /** The skin's (localized) skin-line names. */
@@ -65,17 +91,22 @@ export interface ThemeInput {
 }
 
 /** The themes a skin is matched by, sorted. */
-export function themesOf({ skinLineIds, officialNames, isBase }: ThemeInput): string[] {
-  const themes = new Set<string>();
+export function themesOf(
+  { skinLineIds, officialNames, isBase }: ThemeInput,
+  themesOfName: (official: string) => readonly string[] = themesOfSkinLineName,
+): string[] {
+  // A list rather than a set: a skin has a handful of themes at most, and this runs for every skin.
+  const themes: string[] = [];
   for (const id of skinLineIds) {
-    for (const theme of THEMES_BY_SKIN_LINE_ID.get(id) ?? []) themes.add(theme);
+    for (const theme of THEMES_BY_SKIN_LINE_ID.get(id) ?? NO_THEMES) {
+      if (!themes.includes(theme)) themes.push(theme);
+    }
   }
   for (const official of officialNames) {
-    const name = official.trim();
-    if (name === "" || name.toLowerCase() === CLASSIC) continue;
-    themes.add(themeOfName(name));
-    for (const { theme, pattern } of SEASONAL_TABLE) if (pattern.test(name)) themes.add(theme);
+    for (const theme of themesOfName(official)) {
+      if (!themes.includes(theme)) themes.push(theme);
+    }
   }
-  if (!isBase && themes.size === 0) themes.add(OTHER_THEME);
-  return [...themes].filter((theme) => theme.toLowerCase() !== CLASSIC).sort(compareText);
+  if (!isBase && themes.length === 0) themes.push(OTHER_THEME);
+  return sortShort(themes, compareText);
 }

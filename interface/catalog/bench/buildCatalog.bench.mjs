@@ -1,6 +1,8 @@
 // Times the catalog build on a mirror (the real game data by default) beside the bare limit of
 // the same run, JSON.parse of the same texts alone, and measures what the finished catalog keeps
-// on the heap. Samples of the two alternate, so that the machine's load reaches both alike.
+// on the heap. Samples of the two alternate, so that the machine's load reaches both alike, and
+// with --expose-gc each sample starts on a collected heap, as the app's one load per language
+// does; a tight loop would otherwise bill one sample for the garbage another left behind.
 // Prints figures only; it never fails on them.
 //
 //   cd interface
@@ -27,10 +29,17 @@ function median(values) {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
 
+function collect() {
+  if (typeof globalThis.gc !== "function") return false;
+  for (let i = 0; i < 3; i += 1) globalThis.gc();
+  return true;
+}
+
 function time(run) {
   for (let i = 0; i < WARM_UP; i += 1) run();
   const samples = [];
   for (let i = 0; i < RUNS; i += 1) {
+    collect();
     const start = performance.now();
     run();
     samples.push(performance.now() - start);
@@ -44,6 +53,7 @@ function timeAlternating(...runs) {
   const samples = runs.map(() => []);
   for (let i = 0; i < RUNS; i += 1) {
     runs.forEach((run, index) => {
+      collect();
       const start = performance.now();
       run();
       samples[index].push(performance.now() - start);
@@ -54,12 +64,6 @@ function timeAlternating(...runs) {
     min: Math.min(...values),
     max: Math.max(...values),
   }));
-}
-
-function collect() {
-  if (typeof globalThis.gc !== "function") return false;
-  for (let i = 0; i < 3; i += 1) globalThis.gc();
-  return true;
 }
 
 // The bare limit: the parse the build cannot do without, of every text the build reads.
