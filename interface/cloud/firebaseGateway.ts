@@ -15,9 +15,10 @@ import { Timestamp, connectFirestoreEmulator, doc, getDoc, getFirestore } from "
 import { failed, failureFrom, succeeded, type CloudResult } from "./model/cloudFailure";
 import type { CloudDocument, CloudGateway, CloudUser } from "./cloudGateway";
 import type { CloudTarget } from "./model/cloudTarget";
+import { version } from "../package.json";
 
-/** The interface version every call carries. */
-export const APP_VERSION = "0.5.5";
+/** The app version every call carries: the package's, which the host build checks against its own. */
+export const APP_VERSION = version;
 
 function cloudUser(user: User | null): CloudUser | null {
   return user ? { uid: user.uid, isAnonymous: user.isAnonymous } : null;
