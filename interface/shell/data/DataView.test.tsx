@@ -101,6 +101,8 @@ describe("Data tab", () => {
     const writeText = vi.fn<(text: string) => Promise<void>>();
     beforeEach(() => {
       Object.defineProperty(navigator, "clipboard", { value: { writeText }, configurable: true });
+      // The older web views' copy command, tried when the platform write refuses, refuses too.
+      Object.defineProperty(document, "execCommand", { value: () => false, configurable: true });
       writeText.mockReset();
       act(() => app.setState({ lastSyncError: error }));
     });

@@ -15,9 +15,11 @@ const failure = (code: ClipboardFailureCode, message: string): ClipboardResult =
   message,
 });
 
+/** The platform's reason; a DOMException is not an Error in every engine, so read its message. */
 function errorMessage(error: unknown): string {
-  if (error instanceof Error && error.message) return error.message;
-  return typeof error === "string" && error ? error : "";
+  if (typeof error === "string") return error;
+  const message = (error as { message?: unknown } | null)?.message;
+  return typeof message === "string" ? message : "";
 }
 
 /** Puts a PNG picture on the clipboard as an "image/png" item. */
@@ -36,19 +38,22 @@ export async function writePngToClipboard(png: Blob): Promise<ClipboardResult> {
 
 /**
  * Puts text on the clipboard: the platform's text write, or, when that is missing or refuses,
- * the copy command on a hidden field (older web views only allow that one).
+ * the copy command on a hidden field (older web views only allow that one). When both fail, the
+ * platform's own reason is the one reported.
  */
 export async function writeTextToClipboard(text: string): Promise<ClipboardResult> {
   const clipboard = typeof navigator === "undefined" ? undefined : navigator.clipboard;
+  let refusal = "";
   if (typeof clipboard?.writeText === "function") {
     try {
       await clipboard.writeText(text);
       return { ok: true };
-    } catch {
-      // Falls through to the copy command.
+    } catch (error) {
+      refusal = errorMessage(error);
     }
   }
-  return copyThroughHiddenField(text);
+  const copied = copyThroughHiddenField(text);
+  return copied.ok || refusal === "" ? copied : failure("refused", refusal);
 }
 
 function copyThroughHiddenField(text: string): ClipboardResult {

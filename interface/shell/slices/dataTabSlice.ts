@@ -1,4 +1,4 @@
-import { writeClipboardText } from "../clipboard";
+import { writeTextToClipboard } from "../platform/clipboard";
 import { syncErrorClipboardText } from "../data/syncErrorText";
 import type { AppSlice } from "../store";
 
@@ -12,7 +12,7 @@ export const createDataTabSlice: AppSlice<DataTabSlice> = (_set, get) => ({
   copyLastSyncError: async () => {
     const error = get().lastSyncError;
     if (!error) return;
-    const copied = await writeClipboardText(syncErrorClipboardText(error));
+    const copied = await writeTextToClipboard(syncErrorClipboardText(error));
     if (copied.ok) get().showToast("success", "Cloud error copied");
     else get().showToast("error", copied.message !== "" ? copied.message : "Copy failed");
   },
