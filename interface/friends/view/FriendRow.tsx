@@ -29,6 +29,67 @@ export function FriendRow({ name, detail, lead, children, waiting }: FriendRowPr
   );
 }
 
+/** The tick box that selects a row for a panel's bulk action. */
+export function RowTick({
+  label,
+  checked,
+  disabled,
+  onToggle,
+}: {
+  readonly label: string;
+  readonly checked: boolean;
+  readonly disabled: boolean;
+  readonly onToggle: () => void;
+}) {
+  return (
+    <input
+      type="checkbox"
+      className="friend-check"
+      aria-label={label}
+      checked={checked}
+      disabled={disabled}
+      onChange={onToggle}
+    />
+  );
+}
+
+/** "Select All" and the action it prepares, in a panel's header. */
+export function BulkTools({
+  selectAllTitle,
+  everySelected,
+  selectAllDisabled,
+  onSelectAll,
+  actionLabel,
+  actionDisabled,
+  onAction,
+}: {
+  readonly selectAllTitle: string;
+  readonly everySelected: boolean;
+  readonly selectAllDisabled: boolean;
+  readonly onSelectAll: () => void;
+  readonly actionLabel: string;
+  readonly actionDisabled: boolean;
+  readonly onAction: () => void;
+}) {
+  return (
+    <>
+      <button
+        type="button"
+        className="button"
+        title={selectAllTitle}
+        aria-pressed={everySelected}
+        disabled={selectAllDisabled}
+        onClick={onSelectAll}
+      >
+        Select All
+      </button>
+      <button type="button" className="button button--primary" disabled={actionDisabled} onClick={onAction}>
+        {actionLabel}
+      </button>
+    </>
+  );
+}
+
 export function EmptyPanel({ title, detail }: { readonly title: string; readonly detail?: string }) {
   return (
     <div className="friends-empty">

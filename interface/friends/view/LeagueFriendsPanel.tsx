@@ -2,7 +2,7 @@ import { selectDictionary } from "../../shell/selectors";
 import { useAppStore } from "../../shell/storeContext";
 import { selectAddControlsLocked } from "../friendsSelectors";
 import { allSelected } from "../../cloud/model/friendsPanels";
-import { EmptyPanel, FriendRow, FriendsPanel, NO_ENTRIES } from "./FriendRow";
+import { BulkTools, EmptyPanel, FriendRow, FriendsPanel, NO_ENTRIES, RowTick } from "./FriendRow";
 
 /** League friends who sync with Dravolin and are not connected yet, with single and bulk sending. */
 export function LeagueFriendsPanel() {
@@ -24,26 +24,15 @@ export function LeagueFriendsPanel() {
       description={labels.access.leagueFriendsDescription}
       tools={
         candidates.length > 0 && (
-          <>
-            <button
-              type="button"
-              className="button"
-              title="Toggle all League friends"
-              aria-pressed={every}
-              disabled={locked}
-              onClick={toggleAll}
-            >
-              Select All
-            </button>
-            <button
-              type="button"
-              className="button button--primary"
-              disabled={locked || selected.length === 0}
-              onClick={() => void sendSelected()}
-            >
-              {labels.common.send}
-            </button>
-          </>
+          <BulkTools
+            selectAllTitle="Toggle all League friends"
+            everySelected={every}
+            selectAllDisabled={locked}
+            onSelectAll={toggleAll}
+            actionLabel={labels.common.send}
+            actionDisabled={locked || selected.length === 0}
+            onAction={() => void sendSelected()}
+          />
         )
       }
     >
@@ -57,13 +46,11 @@ export function LeagueFriendsPanel() {
               name={candidate.displayName}
               detail="Available from your League friends list"
               lead={
-                <input
-                  type="checkbox"
-                  className="friend-check"
-                  aria-label={`Select ${candidate.displayName}`}
+                <RowTick
+                  label={`Select ${candidate.displayName}`}
                   checked={selected.includes(candidate.accountKey)}
                   disabled={locked}
-                  onChange={() => toggle(candidate.accountKey)}
+                  onToggle={() => toggle(candidate.accountKey)}
                 />
               }
             >

@@ -1,7 +1,7 @@
 import { selectDictionary } from "../../shell/selectors";
 import { useAppStore } from "../../shell/storeContext";
 import { allSelected } from "../../cloud/model/friendsPanels";
-import { EmptyPanel, FriendRow, FriendsPanel, NO_ENTRIES } from "./FriendRow";
+import { BulkTools, EmptyPanel, FriendRow, FriendsPanel, NO_ENTRIES, RowTick } from "./FriendRow";
 
 /** Requests sent to this Riot account, to accept one by one or together, decline or block. */
 export function IncomingRequestsPanel() {
@@ -23,26 +23,15 @@ export function IncomingRequestsPanel() {
     <FriendsPanel
       title={labels.access.incomingRequests}
       tools={
-        <>
-          <button
-            type="button"
-            className="button"
-            title="Toggle all incoming requests"
-            aria-pressed={every}
-            disabled={busy || requests.length === 0}
-            onClick={toggleAll}
-          >
-            Select All
-          </button>
-          <button
-            type="button"
-            className="button button--primary"
-            disabled={busy || selected.length === 0}
-            onClick={() => void acceptSelected()}
-          >
-            {labels.common.accept}
-          </button>
-        </>
+        <BulkTools
+          selectAllTitle="Toggle all incoming requests"
+          everySelected={every}
+          selectAllDisabled={busy || requests.length === 0}
+          onSelectAll={toggleAll}
+          actionLabel={labels.common.accept}
+          actionDisabled={busy || selected.length === 0}
+          onAction={() => void acceptSelected()}
+        />
       }
     >
       {requests.length === 0 ? (
@@ -58,13 +47,11 @@ export function IncomingRequestsPanel() {
               name={request.requesterDisplayName}
               detail={`Wants to become Dravolin friends with ${request.targetDisplayName}`}
               lead={
-                <input
-                  type="checkbox"
-                  className="friend-check"
-                  aria-label={`Select request from ${request.requesterDisplayName}`}
+                <RowTick
+                  label={`Select request from ${request.requesterDisplayName}`}
                   checked={selected.includes(request.id)}
                   disabled={busy}
-                  onChange={() => toggle(request.id)}
+                  onToggle={() => toggle(request.id)}
                 />
               }
             >
