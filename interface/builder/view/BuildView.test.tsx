@@ -1,37 +1,11 @@
-import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { AppStoreProvider } from "../../shell/storeContext";
-import { storeFromStorage } from "../../shell/testing/fixtures";
+import { act, fireEvent, screen } from "@testing-library/react";
+import { describe, expect, it } from "vitest";
 import { catalog, slotsWith } from "../model/testing/fixtureCatalog";
-import { BuildView } from "./BuildView";
+import { renderBuildView, startEachBuildViewTestClean } from "./testing/renderBuildView";
 
-beforeEach(() => {
-  localStorage.clear();
-  // The picker measures its grid; the test page has no layout to measure.
-  vi.stubGlobal(
-    "ResizeObserver",
-    class {
-      observe() {}
-      unobserve() {}
-      disconnect() {}
-    },
-  );
-});
-afterEach(() => {
-  cleanup();
-  vi.unstubAllGlobals();
-});
+startEachBuildViewTestClean();
 
-function renderBuilder() {
-  const app = storeFromStorage();
-  app.setState({ catalog, slots: slotsWith({ 0: { sourceId: "all" } }) });
-  render(
-    <AppStoreProvider store={app}>
-      <BuildView />
-    </AppStoreProvider>,
-  );
-  return app;
-}
+const renderBuilder = () => renderBuildView({ catalog, slots: slotsWith({ 0: { sourceId: "all" } }) });
 
 describe("the Build tab", () => {
   it("Reset Filters says why it is off; a chip removes what it names and enables it", () => {

@@ -1,36 +1,13 @@
-import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { AppStoreProvider } from "../../shell/storeContext";
-import { collectionOf, storeFromStorage } from "../../shell/testing/fixtures";
+import { act, fireEvent, screen } from "@testing-library/react";
+import { describe, expect, it } from "vitest";
+import { collectionOf } from "../../shell/testing/fixtures";
 import { catalog, slotsWith } from "../model/testing/fixtureCatalog";
-import { BuildView } from "./BuildView";
+import { renderBuildView, startEachBuildViewTestClean } from "./testing/renderBuildView";
 
-beforeEach(() => {
-  localStorage.clear();
-  vi.stubGlobal(
-    "ResizeObserver",
-    class {
-      observe() {}
-      unobserve() {}
-      disconnect() {}
-    },
-  );
-});
-afterEach(() => {
-  cleanup();
-  vi.unstubAllGlobals();
-});
+startEachBuildViewTestClean();
 
-function renderWith(slots = slotsWith({})) {
-  const app = storeFromStorage();
-  app.setState({ catalog, slots, localCollection: collectionOf("aaaaaaaa-0000-0000-0000-000000000001") });
-  render(
-    <AppStoreProvider store={app}>
-      <BuildView />
-    </AppStoreProvider>,
-  );
-  return app;
-}
+const renderWith = (slots = slotsWith({})) =>
+  renderBuildView({ catalog, slots, localCollection: collectionOf("aaaaaaaa-0000-0000-0000-000000000001") });
 
 describe("Random tools and the rating badge", () => {
   it("offer the mode switch, the button and, for Any Collection, the warning", () => {
