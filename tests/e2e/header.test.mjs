@@ -2,12 +2,11 @@
 // League client signed in under a Riot ID of the longest length (16 + 5 characters). Set
 // DRAVOLIN_SCREENSHOTS=<folder> to keep a screenshot of each language in both colour modes.
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
-import { access, mkdir, readFile, writeFile } from "node:fs/promises";
+import { mkdir, readFile, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
-import { ROOT, isolatedMachineEnv, startApp, stopProcess, tempDir, until } from "./harness.mjs";
+import { ROOT, isolatedMachineEnv, startApp, startLcuSim, stopProcess, tempDir, until } from "./harness.mjs";
 
 
 const LANGUAGES = ["en_US", "es_MX", "es_ES", "pt_BR", "fr_FR", "de_DE", "it_IT", "ja_JP", "ko_KR", "zh_CN"];
@@ -23,12 +22,7 @@ async function startSimulator(machine) {
   const fixtureFile = path.join(machine, "longest-name.json");
   await writeFile(fixtureFile, JSON.stringify(fixture));
   const lockfile = path.join(machine, "League of Legends", "lockfile");
-  await mkdir(path.dirname(lockfile), { recursive: true });
-  const sim = spawn(path.join(ROOT, "build", "lcu-sim"), ["--lockfile", lockfile, "--fixture", fixtureFile], {
-    stdio: ["ignore", "ignore", "inherit"],
-  });
-  await until(() => access(lockfile).then(() => true, () => false), "lcu-sim");
-  return { sim, lockfile };
+  return { sim: await startLcuSim({ lockfile, fixture: fixtureFile }), lockfile };
 }
 
 // Everything the check needs, measured in the page.

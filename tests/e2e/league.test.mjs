@@ -2,39 +2,25 @@
 // its demo player. The app finds the simulator through DRAVOLIN_LCU_LOCKFILE, as it would find a
 // real client's lockfile.
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
-import { access, mkdir, readFile, rm, writeFile } from "node:fs/promises";
+import { mkdir, readFile, rm, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
-import { ROOT, startApp, tempDir } from "./harness.mjs";
+import { ROOT, isolatedMachineEnv, startApp, startLcuSim, stopProcess, tempDir } from "./harness.mjs";
 
-const SIM_BINARY = path.join(ROOT, "build", "lcu-sim");
 const NOT_FOUND = "League client lockfile was not found. Open the client, log in, then press Update collection.";
 
-async function startSimulator(lockfile, faults = [], fixture = undefined) {
-  const fixtureArgs = fixture ? ["--fixture", fixture] : [];
-  const sim = spawn(SIM_BINARY, ["--lockfile", lockfile, ...fixtureArgs, ...faults.flatMap((f) => ["--fault", f])], {
-    stdio: ["ignore", "pipe", "inherit"],
-  });
-  const deadline = Date.now() + 15_000;
-  for (;;) {
-    try {
-      await access(lockfile);
-      return sim;
-    } catch {
-      if (Date.now() > deadline || sim.exitCode !== null) throw new Error("lcu-sim did not start");
-      await new Promise((resolve) => setTimeout(resolve, 50));
-    }
-  }
-}
+/** lcu-sim on `lockfile`, with lcu-sim's --fault rules (e.g. "friends=500+empty") and a fixture file. */
+const startSimulator = (lockfile, faults = [], fixture = undefined) =>
+  startLcuSim({ lockfile, fixture, args: faults.flatMap((fault) => ["--fault", fault]) });
 
-async function stopSimulator(sim) {
-  if (!sim || sim.exitCode !== null) return;
-  const exited = new Promise((resolve) => sim.once("exit", resolve));
-  sim.kill("SIGTERM");
-  await exited;
-}
+const stopSimulator = async (sim) => {
+  if (sim) await stopProcess(sim);
+};
+
+/** The app on a made-up machine whose League client is the simulator behind `lockfile`. */
+const startAppFor = (machine, lockfile) =>
+  startApp({ env: { ...isolatedMachineEnv(machine), DRAVOLIN_LCU_LOCKFILE: lockfile } });
 
 describe("League client bridge", () => {
   let machine;
@@ -49,16 +35,7 @@ describe("League client bridge", () => {
     await mkdir(path.dirname(lockfile), { recursive: true });
     fixture = JSON.parse(await readFile(path.join(ROOT, "tools", "lcu-sim", "demo-fixture.json"), "utf8"));
     sim = await startSimulator(lockfile);
-    app = await startApp({
-      env: {
-        APPDATA: path.join(machine, "appdata"),
-        LOCALAPPDATA: path.join(machine, "local"),
-        ProgramFiles: "",
-        "ProgramFiles(x86)": "",
-        SystemDrive: "",
-        DRAVOLIN_LCU_LOCKFILE: lockfile,
-      },
-    });
+    app = await startAppFor(machine, lockfile);
   });
   after(async () => {
     await app?.stop({ clean: true });
@@ -173,16 +150,7 @@ describe("League client answers that are hard to carry", () => {
       }),
     );
     sim = await startSimulator(lockfile, [], fixture);
-    app = await startApp({
-      env: {
-        APPDATA: path.join(machine, "appdata"),
-        LOCALAPPDATA: path.join(machine, "local"),
-        ProgramFiles: "",
-        "ProgramFiles(x86)": "",
-        SystemDrive: "",
-        DRAVOLIN_LCU_LOCKFILE: lockfile,
-      },
-    });
+    app = await startAppFor(machine, lockfile);
   });
   after(async () => {
     await app?.stop({ clean: true });
