@@ -106,8 +106,14 @@ function compareSkins(a: SkinRecord, b: SkinRecord): number {
 // while the parsed files are still alive is what makes the load's garbage collection expensive.
 
 function skinLineIdsOf(entry: JsonObject): number[] {
+  const lines = asArray(entry.skinLines);
+  // Most skins have one line: a list of exactly one, rather than one grown for several.
+  if (lines.length === 1) {
+    const id = asInteger(asObject(lines[0])?.id);
+    return id === undefined ? [] : [id];
+  }
   const ids: number[] = [];
-  for (const line of asArray(entry.skinLines)) {
+  for (const line of lines) {
     const id = asInteger(asObject(line)?.id);
     if (id !== undefined) ids.push(id);
   }
@@ -121,6 +127,39 @@ function skinLineNamesOf(ids: readonly number[], names: ReadonlyMap<number, stri
     if (name !== undefined) found.push(name);
   }
   return sortShort(found, compareText);
+}
+
+interface SkinLineLists {
+  readonly officialSkinlines: readonly string[];
+  readonly themes: readonly string[];
+}
+
+/**
+ * A skin's skin-line names and themes. Most skins belong to one line or to none, and then both
+ * lists are the same for every skin alike: they are made once and shared (the catalog is never
+ * changed after the build).
+ */
+function rememberingSkinLineLists(
+  names: ReadonlyMap<number, string>,
+  themesOfName: (official: string) => readonly string[],
+): (ids: readonly number[], isBase: boolean) => SkinLineLists {
+  const listsOf = (ids: readonly number[], isBase: boolean): SkinLineLists => {
+    const officialSkinlines = skinLineNamesOf(ids, names);
+    return {
+      officialSkinlines,
+      themes: themesOf({ skinLineIds: ids, officialNames: officialSkinlines, isBase }, themesOfName),
+    };
+  };
+  // By the one line's id (-1 for none); base and other skins apart, as only the latter get "Other".
+  const known = [new Map<number, SkinLineLists>(), new Map<number, SkinLineLists>()] as const;
+  return (ids, isBase) => {
+    if (ids.length > 1) return listsOf(ids, isBase);
+    const byLine = known[isBase ? 1 : 0];
+    const line = ids[0] ?? -1;
+    let lists = byLine.get(line);
+    if (lists === undefined) byLine.set(line, (lists = listsOf(ids, isBase)));
+    return lists;
+  };
 }
 
 /** The common chroma names a skin wears, in order; its chromas are sorted by name already. */
@@ -164,7 +203,7 @@ export function buildCatalog(sources: CatalogSources, { ddragonUrl }: CatalogBui
           COMMON_CHROMA_MIN_CHAMPIONS,
         );
   const commonChromas = findCommonChromas(candidates);
-  const themesOfName = rememberingThemesOfSkinLineName();
+  const skinLineListsOf = rememberingSkinLineLists(skinLineNames, rememberingThemesOfSkinLineName());
 
   const skins: SkinRecord[] = [];
   const themeNames = new Set<string>();
@@ -176,9 +215,7 @@ export function buildCatalog(sources: CatalogSources, { ddragonUrl }: CatalogBui
     const num = id - championKey * 1000;
     const isBase = entry.isBase === true;
     const name = skinNameById.get(id) ?? asText(entry.name) ?? "";
-    const skinLineIds = skinLineIdsOf(entry);
-    const officialSkinlines = skinLineNamesOf(skinLineIds, skinLineNames);
-    const themes = themesOf({ skinLineIds, officialNames: officialSkinlines, isBase }, themesOfName);
+    const { officialSkinlines, themes } = skinLineListsOf(skinLineIdsOf(entry), isBase);
     const skinCommonChromas = commonChromaNamesOf(chromas, commonChromas);
     for (const theme of themes) themeNames.add(theme);
     for (const chroma of skinCommonChromas) commonChromaNames.add(chroma);
