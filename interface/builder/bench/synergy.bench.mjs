@@ -14,7 +14,7 @@ import { buildCompModel } from "../model/compModel.ts";
 import { runRandom } from "../model/random.ts";
 import { synergyVerdict } from "../model/verdict.ts";
 import { verdictContextFor } from "../model/verdictContext.ts";
-import { emptySlots } from "../slots.ts";
+import { emptySlots } from "../model/slotRecord.ts";
 import { generatedPlayers, storeListOf } from "./generatedCollections.mjs";
 
 const root = process.argv[2] ?? (hasMirror(REAL_MIRROR) ? REAL_MIRROR : FIXTURE_MIRROR);
