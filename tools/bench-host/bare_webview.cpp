@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
     }
     gtk_init(&argc, &argv);
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_window_set_default_size(GTK_WINDOW(window), 1280, 800);
+    // The app's initial window size: painting a frame costs by the pixel.
+    gtk_window_set_default_size(GTK_WINDOW(window), 1920, 1080);
     WebKitUserContentManager* content = webkit_user_content_manager_new();
 
     if (mode == "first-paint") {
