@@ -20,24 +20,10 @@ if (!bare) throw new Error("usage: node scripts/bench-load-screen.mjs <bare-webv
 
 const expectedLength = "data:image/jpeg;base64,".length + Math.ceil(PICTURE_BYTES / 3) * 4;
 
-// The same wait as the bare program's: five 50 ms timers in a row that each fire less than 15 ms
-// late, so that no round runs against the interface's own start-up work.
-const WAIT_FOR_IDLE = `
-  const waitForIdle = async () => {
-    for (let quiet = 0; quiet < 5; ) {
-      const start = performance.now();
-      await new Promise((resolve) => setTimeout(resolve, 50));
-      quiet = performance.now() - start < 65 ? quiet + 1 : 0;
-    }
-  };`;
-
 // One WebDriver call per round keeps each well inside the driver's script timeout on a busy machine.
 async function appRounds(app) {
-  await app.runAsync(
-    `const done = arguments[arguments.length - 1];
-     ${WAIT_FOR_IDLE}
-     waitForIdle().then(() => done(true));`,
-  );
+  // The same wait as the bare program's, so that no round runs against the interface's start-up.
+  await app.waitForIdle();
   const times = [];
   for (let round = 0; round < ROUNDS; round++) {
     const result = await app.runAsync(

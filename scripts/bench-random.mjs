@@ -167,6 +167,8 @@ async function measure(app, label) {
     // "another line than the one chosen".
     await click(app, ".filter-bar button", "Reset Filters").catch(() => {});
     await restoreToggles(app);
+    // The press starts on a quiet page, not during the render and paint of the steps above.
+    await app.waitForIdle();
     const figure = await app.runAsync(PRESS);
     status = figure.status;
     if (run < WARM_UP) continue;
@@ -221,6 +223,12 @@ async function assignPlayer(app, position, name) {
 }
 
 /**
+ * Each run's app is a new anonymous user taking an account over, and the cloud allows three
+ * take-overs a day; the bench resets the count, as an operator of a local cloud may.
+ */
+const allowTakeOver = (key) => adminDb().doc(`rateLimits/claim-account:${key}`).delete();
+
+/**
  * Twenty friends of the demo client account, each a real anonymous user of the local cloud who
  * synced 300–900 skins; the friendships are written straight to the database.
  */
@@ -229,9 +237,7 @@ async function makeFriends(me) {
   // A cloud kept from an earlier run holds that run's friends; the figures are for twenty.
   const earlier = await db.collection("friendships").where("members", "array-contains", me).get();
   await Promise.all(earlier.docs.map((friendship) => friendship.ref.delete()));
-  // Each run's app is a new anonymous user taking the account over, and the cloud allows three
-  // take-overs a day; the bench resets the count, as an operator of a local cloud may.
-  await db.doc(`rateLimits/claim-account:${me}`).delete();
+  await allowTakeOver(me);
   const names = [];
   for (let index = 0; index < FRIENDS; index += 1) {
     const name = `Friend${String(index).padStart(2, "0")}`;
@@ -347,6 +353,7 @@ try {
 }
 
 async function storedCollectionCases(env) {
+  await allowTakeOver(accountKey(collection().puuid));
   const app = await startAppWithStorage({
     env,
     storage: {

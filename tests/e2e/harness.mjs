@@ -255,6 +255,24 @@ export class App {
     return this.call("GET", "/title");
   }
 
+  /**
+   * Resolves once the page has gone idle: five 50 ms timers in a row that each fire less than
+   * 15 ms late. Benchmarks wait for it so that a timing does not run against work left over from
+   * the start or from the steps before it (a render, the frame that paints it).
+   */
+  waitForIdle() {
+    return this.runAsync(
+      `const done = arguments[arguments.length - 1];
+       (async () => {
+         for (let quiet = 0; quiet < 5; ) {
+           const start = performance.now();
+           await new Promise((resolve) => setTimeout(resolve, 50));
+           quiet = performance.now() - start < 65 ? quiet + 1 : 0;
+         }
+       })().then(() => done(true));`,
+    );
+  }
+
   async screenshot(file) {
     const base64 = await this.call("GET", "/screenshot");
     await writeFile(file, Buffer.from(base64, "base64"));
