@@ -234,6 +234,21 @@ export class App {
     return this.call("POST", "/execute/sync", { script, args });
   }
 
+  /**
+   * Runs `script` (with `args`) in the page, reloads it, and resolves once the new page has
+   * loaded. A call that meets the old page's unload fails with "no such frame"; that is the reload
+   * under way, not a failure, so the wait asks again.
+   */
+  async reload(script = "", ...args) {
+    const duringUnload = (error) => error instanceof WebDriverError && /unload|no such frame/i.test(error.message);
+    const tolerant = (call) => call.catch((error) => (duringUnload(error) ? false : Promise.reject(error)));
+    await tolerant(this.run(`${script}\nwindow.__dravolinStalePage = true; location.reload();`, ...args));
+    await until(
+      () => tolerant(this.run("return !window.__dravolinStalePage && document.readyState === 'complete'")),
+      "the reloaded page",
+    );
+  }
+
   /** Runs an async script; it settles with `arguments[arguments.length - 1](value)`. */
   runAsync(script, ...args) {
     return this.call("POST", "/execute/async", { script, args });

@@ -73,10 +73,9 @@ describe("the header at 960 x 700", () => {
 
   for (const language of LANGUAGES) {
     test(`${language}: every tab and the toggle fit beside the longest Riot ID`, async () => {
-      await app.run(`localStorage.setItem("dravolin:app-language:v1", JSON.stringify(arguments[0])); window.__headerStalePage = true; location.reload();`, language);
+      await app.reload(`localStorage.setItem("dravolin:app-language:v1", JSON.stringify(arguments[0]));`, language);
       await until(
-        // The mark tells the reloaded page from the one before it (en_US may already be showing).
-        () => app.run(`return !window.__headerStalePage && document.documentElement.lang === arguments[0] && !!document.querySelector(".status-pill-value")?.textContent.startsWith("WWW")`, language.replace("_", "-")),
+        () => app.run(`return document.documentElement.lang === arguments[0] && !!document.querySelector(".status-pill-value")?.textContent.startsWith("WWW")`, language.replace("_", "-")),
         "the signed-in name",
       );
       const measured = await app.run(MEASURE);

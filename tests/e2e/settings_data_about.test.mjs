@@ -96,8 +96,8 @@ describe("Settings tab", () => {
     await clickWhere(app, "return document.querySelector('select[aria-label=Theme] option[value=sapphire]')");
     await until(() => app.run("return document.documentElement.dataset.accentTheme === 'sapphire'"), "the Sapphire theme");
 
-    await app.run("window.__stalePage = true; location.reload();");
-    await until(() => app.run("return !window.__stalePage && !!document.querySelector('nav')"), "the reloaded page");
+    await app.reload();
+    await until(() => app.run("return !!document.querySelector('nav')"), "the interface after the reload");
     await openTab(app, "Settings");
     const checked = (name) => app.run(`${checkbox(name)}?.checked`);
     assert.equal(await checked("Show Mastery"), false);
