@@ -59,7 +59,7 @@ function themeOfName(name: string): string {
 }
 
 /** The themes one official skin-line name gives: none for the base line, else its own and any event's. */
-export function themesOfSkinLineName(official: string): string[] {
+function themesOfSkinLineName(official: string): string[] {
   const name = official.trim();
   if (name === "" || name.toLowerCase() === CLASSIC) return [];
   const themes = [themeOfName(name)];
