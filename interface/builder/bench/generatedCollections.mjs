@@ -3,17 +3,7 @@
 // small seeded generator keeps the figures comparable from run to run; Random itself still
 // draws from Math.random.
 import { isBaseSkin } from "../../catalog/skinQueries.ts";
-
-export function seeded(seed) {
-  let state = seed >>> 0;
-  return () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
+import { seeded } from "./seededRandom.mjs";
 
 /** A player owning `count` random non-base skins, the base skins of those champions, ~30% of their chromas. */
 export function generatedPlayer(catalog, id, kind, count, random) {
