@@ -5,7 +5,7 @@ import { existsSync } from "node:fs";
 import path from "node:path";
 
 import { startMirrorServer } from "../tools/catalog-server/server.mjs";
-import { ROOT, startApp } from "../tests/e2e/harness.mjs";
+import { ROOT, catalogEnv, startApp } from "../tests/e2e/harness.mjs";
 
 const OPENS = 5;
 const root = path.resolve(process.argv[2] ?? path.join(ROOT, "../shared/catalog-mirror"));
@@ -21,7 +21,7 @@ const median = (values) => {
 };
 
 const mirror = await startMirrorServer({ port: 0, root });
-const env = { DRAVOLIN_DDRAGON_URL: mirror.ddragonUrl, DRAVOLIN_CDRAGON_URL: mirror.cdragonUrl, LANG: "en_US.UTF-8", LANGUAGE: "en_US" };
+const env = catalogEnv(mirror);
 const app = await startApp({ env });
 try {
   await app.call("POST", "/window/rect", { width: 1920, height: 1080 });

@@ -10,9 +10,21 @@ import { createRequire } from "node:module";
 import path from "node:path";
 
 import { adminDb } from "../cloud/test/support/admin.mjs";
+import { seeded } from "../interface/builder/bench/seededRandom.mjs";
 import { accountKey, closePlayers, player, riotAccount, sync } from "../cloud/test/support/players.mjs";
 import { startMirrorServer } from "../tools/catalog-server/server.mjs";
-import { ROOT, isolatedMachineEnv, startApp, startAppWithStorage, stopProcess, storedSlot, tempDir, until } from "../tests/e2e/harness.mjs";
+import {
+  ROOT,
+  catalogEnv,
+  isolatedMachineEnv,
+  startApp,
+  startAppWithStorage,
+  stopProcess,
+  storedSlot,
+  tempDir,
+  until,
+  untilRandomReady,
+} from "../tests/e2e/harness.mjs";
 
 const { Timestamp } = createRequire(new URL("../cloud/package.json", import.meta.url))(
   "firebase-admin/firestore",
@@ -32,17 +44,6 @@ if (!existsSync(root)) {
 }
 const RUNS = 20;
 const WARM_UP = 2;
-
-function seeded(seed) {
-  let state = seed >>> 0;
-  return () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
 
 const SKINS = Object.values(
   JSON.parse(
@@ -308,10 +309,7 @@ async function anyCollectionCases(env) {
         [5, "Any Collection"],
       ])
         await assignPlayer(app, position, name);
-      await until(
-        () => app.run("return !!document.querySelector('.random-button:not([disabled])')"),
-        "the Random button",
-      );
+      await untilRandomReady(app);
       console.log(
         `Three friends of 300, 615 and 900 skins in slots 1-3, "Any Collection" in 4 and 5, ${FRIENDS} friends of 300-900 skins and the demo account (${fixture.skins.length} skins)`,
       );
@@ -339,12 +337,7 @@ async function anyCollectionCases(env) {
 }
 
 const mirror = await startMirrorServer({ port: 0, root });
-const env = {
-  DRAVOLIN_DDRAGON_URL: mirror.ddragonUrl,
-  DRAVOLIN_CDRAGON_URL: mirror.cdragonUrl,
-  LANG: "en_US.UTF-8",
-  LANGUAGE: "en_US",
-};
+const env = catalogEnv(mirror);
 try {
   if (!friendsOnly) await storedCollectionCases(env);
   await anyCollectionCases(env);
@@ -362,14 +355,7 @@ async function storedCollectionCases(env) {
     },
   });
   try {
-    await until(
-      () => app.run("return !!document.querySelector('.random-button:not([disabled])')"),
-      "the Random button",
-    );
-    await until(
-      () => app.run("return window.__DRAVOLIN_AUTOMATION__?.state().connectionSettled === true"),
-      "the cloud connection to settle",
-    );
+    await untilRandomReady(app);
     console.log(`Mirror: ${root}; one player of 900 skins in all five slots; ${RUNS} presses each`);
     const cases = [
       ["Skin", { "Lane Fit": false, "Lock Lanes": true, "Within Reach": false }, "skin mode, lanes locked"],

@@ -2,7 +2,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
 import { startMirrorServer } from "../../tools/catalog-server/server.mjs";
-import { startApp, until } from "./harness.mjs";
+import { catalogEnv, startApp, until } from "./harness.mjs";
 
 
 const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
@@ -55,12 +55,7 @@ describe("the comp builder in the real app", () => {
   after(() => mirror?.close());
 
   test("assign, pick through the picker, drag, override, and the slots survive a restart", async () => {
-    const env = {
-      DRAVOLIN_DDRAGON_URL: mirror.ddragonUrl,
-      DRAVOLIN_CDRAGON_URL: mirror.cdragonUrl,
-      LANG: "en_US.UTF-8",
-      LANGUAGE: "en_US",
-    };
+    const env = catalogEnv(mirror);
     const seed = await startApp({ env });
     const home = seed.home;
     try {
@@ -156,7 +151,7 @@ describe("the comp builder in the real app", () => {
   });
 
   test("the explanation dialog, the lore note and a suggestion chosen by keyboard", async () => {
-    const env = { DRAVOLIN_DDRAGON_URL: mirror.ddragonUrl, DRAVOLIN_CDRAGON_URL: mirror.cdragonUrl, LANG: "en_US.UTF-8", LANGUAGE: "en_US" };
+    const env = catalogEnv(mirror);
     const app = await startApp({ env });
     try {
       await until(() => app.run("return !!document.querySelector('.filter-bar')"), "the filter bar");

@@ -10,7 +10,7 @@ import { createInterface } from "node:readline";
 import { after, before, describe, test } from "node:test";
 
 import { startMirrorServer } from "../../tools/catalog-server/server.mjs";
-import { ROOT, isolatedMachineEnv, startApp, stopProcess, tempDir, until } from "./harness.mjs";
+import { ROOT, catalogEnv, isolatedMachineEnv, startApp, stopProcess, tempDir, until } from "./harness.mjs";
 
 // The local cloud of this run (scripts/test starts one and sets DRAVOLIN_CLOUD_URL).
 const cloudUrl = process.env.DRAVOLIN_CLOUD_URL ?? "";
@@ -68,10 +68,7 @@ describe("collection sync with lcu-sim", { skip: cloudUrl === "" && "no local cl
         ...isolatedMachineEnv(machine),
         DRAVOLIN_LCU_LOCKFILE: lockfile,
         DRAVOLIN_CLOUD_URL: cloudUrl,
-        DRAVOLIN_DDRAGON_URL: mirror.ddragonUrl,
-        DRAVOLIN_CDRAGON_URL: mirror.cdragonUrl,
-        LANG: "en_US.UTF-8",
-        LANGUAGE: "en_US",
+        ...catalogEnv(mirror),
       },
     });
   });

@@ -11,7 +11,7 @@ import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
 import { DEFAULT_MIRROR, startMirrorServer } from "../../tools/catalog-server/server.mjs";
-import { ROOT, isolatedMachineEnv, startApp, startLcuSim, stopProcess, tempDir, until } from "./harness.mjs";
+import { ROOT, catalogEnv, isolatedMachineEnv, startApp, startLcuSim, stopProcess, tempDir, until } from "./harness.mjs";
 
 // The local cloud of this run (scripts/test starts one and sets DRAVOLIN_CLOUD_URL).
 const cloudUrl = process.env.DRAVOLIN_CLOUD_URL ?? "";
@@ -177,10 +177,7 @@ describe("friends between two real apps", { skip: cloudUrl === "" && "no local c
         ...isolatedMachineEnv(home),
         DRAVOLIN_LCU_LOCKFILE: lockfile,
         DRAVOLIN_CLOUD_URL: cloudUrl,
-        DRAVOLIN_DDRAGON_URL: mirror.ddragonUrl,
-        DRAVOLIN_CDRAGON_URL: mirror.cdragonUrl,
-        LANG: "en_US.UTF-8",
-        LANGUAGE: "en_US",
+        ...catalogEnv(mirror),
       },
     });
     apps.push(app);

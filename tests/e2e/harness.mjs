@@ -76,6 +76,32 @@ export async function waitFor(check, { timeoutMs = 15_000, intervalMs = 100, wha
   }
 }
 
+/** The app's catalog from `mirror` (tools/catalog-server), in an English interface. */
+export function catalogEnv(mirror) {
+  return {
+    DRAVOLIN_DDRAGON_URL: mirror.ddragonUrl,
+    DRAVOLIN_CDRAGON_URL: mirror.cdragonUrl,
+    LANG: "en_US.UTF-8",
+    LANGUAGE: "en_US",
+  };
+}
+
+/**
+ * Waits until Random can be pressed on what it will search: the button is enabled, the cloud
+ * connection has settled and, once signed in, the store list and lore index have arrived (a
+ * search still running when they arrive starts again, which would blur a test or a timing).
+ */
+export async function untilRandomReady(app) {
+  await until(() => app.run("return !!document.querySelector('.random-button:not([disabled])')"), "the Random button");
+  await until(
+    () =>
+      app.run(
+        "const s = window.__DRAVOLIN_AUTOMATION__?.state(); return !!s && s.connectionSettled === true && (s.cloudUser === null || (s.storeListSize !== null && s.loreTags !== null));",
+      ),
+    "the cloud connection, store list and lore index",
+  );
+}
+
 /**
  * Environment of a made-up Windows machine inside `machine`: settings under appdata/, League
  * searched only under local/ and pf/ (no drive roots, no real lockfile).

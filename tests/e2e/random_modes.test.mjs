@@ -2,7 +2,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
 import { startMirrorServer } from "../../tools/catalog-server/server.mjs";
-import { startAppWithStorage, storedSlot, until } from "./harness.mjs";
+import { catalogEnv, startAppWithStorage, storedSlot, until, untilRandomReady } from "./harness.mjs";
 
 // The local cloud of this run (scripts/test starts one and sets DRAVOLIN_CLOUD_URL); the app
 // reads it from the environment it inherits.
@@ -99,12 +99,7 @@ describe("Random's modes in the real app", () => {
   let app;
   before(async () => {
     mirror = await startMirrorServer({ port: 0 });
-    const env = {
-      DRAVOLIN_DDRAGON_URL: mirror.ddragonUrl,
-      DRAVOLIN_CDRAGON_URL: mirror.cdragonUrl,
-      LANG: "en_US.UTF-8",
-      LANGUAGE: "en_US",
-    };
+    const env = catalogEnv(mirror);
     app = await startAppWithStorage({
       env,
       storage: {
@@ -113,19 +108,8 @@ describe("Random's modes in the real app", () => {
         "dravolin:lane-fit:v1": false,
       },
     });
-    await until(
-      () => app.run("return !!document.querySelector('.random-button:not([disabled])')"),
-      "the Random button",
-    );
-    // A search still running when the sign-in, the store list or the lore index arrive is
-    // searched again; waiting for them keeps each case to one search.
-    await until(
-      () =>
-        app.run(
-          "const s = window.__DRAVOLIN_AUTOMATION__?.state(); return !!s && s.connectionSettled === true && (s.cloudUser === null || (s.storeListSize !== null && s.loreTags !== null));",
-        ),
-      "the cloud connection, store list and lore index",
-    );
+    // Waiting for the cloud's data too keeps each case to one search.
+    await untilRandomReady(app);
     await setToggle(app, "Lane Fit", false);
   });
   after(async () => {
