@@ -1,7 +1,6 @@
 #include "league/lcu_client.h"
 
 #include <mutex>
-#include <optional>
 #include <vector>
 
 #include <curl/curl.h>
