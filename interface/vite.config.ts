@@ -25,6 +25,23 @@ export default defineConfig({
       name: "dravolin-first-paint-appearance",
       transformIndexHtml: () => [{ tag: "script", children: firstPaintScript(), injectTo: "head" }],
     },
+    {
+      // The body text's two Inter files are fetched with the page instead of once the first layout
+      // asks for them, so the first frame is laid out in its own font rather than laid out twice.
+      name: "dravolin-preload-body-fonts",
+      transformIndexHtml: {
+        order: "post",
+        handler: (_html, context) =>
+          Object.keys(context.bundle ?? {})
+            .filter((fileName) => /^fonts\/inter-latin-\d+-normal\.woff2$/.test(fileName))
+            .sort()
+            .map((fileName) => ({
+              tag: "link",
+              attrs: { rel: "preload", href: `/${fileName}`, as: "font", type: "font/woff2", crossorigin: "" },
+              injectTo: "head" as const,
+            })),
+      },
+    },
   ],
   root: ".",
   publicDir: "public",

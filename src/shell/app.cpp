@@ -134,11 +134,15 @@ struct Bridge {
 };
 
 // Step 6: the window shows the view on the entry page; closing either ends the event loop.
-void show(GtkWindow* window, WebKitWebView* view, const std::string& url) {
+void show(GtkWindow* window, WebKitWebView* view, const AppContext& context) {
     g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_widget_destroy), window);
     g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
     gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
-    webkit_web_view_load_uri(view, url.c_str());
+#ifdef DRAVOLIN_DEV_SERVER
+    webkit_web_view_load_uri(view, entry_url(context).c_str());
+#else
+    load_app_page(view, context.interface_files, context.config.window.entry_path, entry_url(context));
+#endif
     gtk_widget_show_all(GTK_WIDGET(window));
     gtk_window_present(window);
 }
@@ -180,7 +184,7 @@ int run(AppContext& context) {
     bridge.connect(content.get(), view, context.deployment);
     if (g_getenv("DRAVOLIN_REPORT_FIRST_PAINT") != nullptr) report_first_paint(content.get());
 
-    show(window, view, entry_url(context));
+    show(window, view, context);
     gtk_main();
 
     // An installed update: the new executable starts once this one holds no lock on the data

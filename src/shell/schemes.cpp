@@ -29,16 +29,21 @@ void finish_text(WebKitURISchemeRequest* request, int status, const char* reason
     finish(request, body.get(), -1, status, reason, "text/plain; charset=utf-8");
 }
 
+// The text handed over without a copy; the caller owns the reference.
+GBytes* bytes_of(std::string&& text) {
+    auto* owned = new std::string(std::move(text));
+    return g_bytes_new_with_free_func(
+        owned->data(), owned->size(), [](gpointer data) { delete static_cast<std::string*>(data); }, owned);
+}
+
 void serve_interface_file(WebKitURISchemeRequest* request, gpointer data) {
     const auto* files = static_cast<const AssetTable*>(data);
     const EmbeddedFile* file = files->find(webkit_uri_scheme_request_get_path(request));
     if (file == nullptr) return finish_text(request, 404, "Not Found");
     std::optional<std::string> content = decompress(*file);
     if (!content) return finish_text(request, 500, "Internal Server Error");
-    auto* bytes = new std::string(std::move(*content));
-    const auto size = static_cast<gint64>(bytes->size());
-    GBytes* shared = g_bytes_new_with_free_func(
-        bytes->data(), bytes->size(), [](gpointer text) { delete static_cast<std::string*>(text); }, bytes);
+    const auto size = static_cast<gint64>(content->size());
+    GBytes* shared = bytes_of(std::move(*content));
     GObjectPtr<GInputStream> body(g_memory_input_stream_new_from_bytes(shared));
     g_bytes_unref(shared);
     finish(request, body.get(), size, 200, "OK", std::string(file->content_type));
@@ -64,6 +69,15 @@ void register_app_scheme(WebKitWebContext* context, const char* scheme, const As
     WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
     webkit_security_manager_register_uri_scheme_as_secure(security, scheme);
     webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme);
+}
+
+void load_app_page(WebKitWebView* view, const AssetTable& files, const std::string& path, const std::string& url) {
+    const EmbeddedFile* file = files.find(path);
+    std::optional<std::string> content = file != nullptr ? decompress(*file) : std::nullopt;
+    if (!content) return webkit_web_view_load_uri(view, url.c_str());  // the scheme answers with its error page
+    GBytes* page = bytes_of(std::move(*content));
+    webkit_web_view_load_bytes(view, page, "text/html", "UTF-8", url.c_str());
+    g_bytes_unref(page);
 }
 
 void register_asset_scheme(WebKitWebContext* context, const AssetScope* scope) {

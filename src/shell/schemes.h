@@ -4,6 +4,8 @@
 
 #include <webkit2/webkit2.h>
 
+#include <string>
+
 #include "asset_scope.h"
 #include "embedded_assets.h"
 
@@ -12,5 +14,12 @@ namespace dravolin::shell {
 // `files` and `scope` must outlive the web context.
 void register_app_scheme(WebKitWebContext* context, const char* scheme, const AssetTable* files);
 void register_asset_scheme(WebKitWebContext* context, const AssetScope* scope);
+
+// Opens the embedded HTML page at `path` under its address `url` on the app's scheme, handing the
+// page over with the navigation. Fetched through the scheme instead, the page waits on this thread
+// behind the window's first, empty frame, which in software rendering holds the start back by about
+// a tenth of a second in most starts. The page's address and origin are the scheme's either way,
+// and everything it loads, reloads included, goes through the scheme.
+void load_app_page(WebKitWebView* view, const AssetTable& files, const std::string& path, const std::string& url);
 
 }  // namespace dravolin::shell
