@@ -37,7 +37,13 @@ export default defineConfig({
             .sort()
             .map((fileName) => ({
               tag: "link",
-              attrs: { rel: "preload", href: `/${fileName}`, as: "font", type: "font/woff2", crossorigin: "" },
+              attrs: {
+                rel: "preload",
+                href: `/${fileName}`,
+                as: "font",
+                type: "font/woff2",
+                crossorigin: "",
+              },
               injectTo: "head" as const,
             })),
       },
