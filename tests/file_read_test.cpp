@@ -50,9 +50,11 @@ TEST(FileBuffer, ReadsAStreamOfUnknownSizeBeyondItsFirstBlock) {
 }
 
 TEST(Base64, MatchesGlibAcrossTheEncodersBlockBoundaries) {
-    // The encoder works in blocks of 3,072 input bytes; sizes around whole blocks and every tail
-    // length are where a slip would show.
-    for (const std::size_t size : {1u, 2u, 3u, 3071u, 3072u, 3073u, 3074u, 6144u, 6145u, 300u * 1024u + 2u}) {
+    // The encoder works in blocks of 3,072 input bytes, and within a block twelve at a time while
+    // sixteen are left; sizes around those steps, whole blocks and every tail length are where a
+    // slip would show.
+    for (const std::size_t size :
+         {1u, 2u, 3u, 12u, 15u, 16u, 17u, 27u, 28u, 29u, 3071u, 3072u, 3073u, 3074u, 6144u, 6145u, 300u * 1024u + 2u}) {
         const std::string bytes = patterned(size, static_cast<unsigned>(size));
         gchar* expected = g_base64_encode(reinterpret_cast<const guchar*>(bytes.data()), bytes.size());
         std::string out = "prefix,";

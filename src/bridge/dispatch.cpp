@@ -1,6 +1,9 @@
 #include "bridge/dispatch.h"
 
+#include <cstdint>
+#include <cstring>
 #include <exception>
+#include <string_view>
 
 #include "support/utf8_text.h"
 
@@ -20,25 +23,40 @@ namespace {
 
 // Large text results (load-screen pictures as data URLs run to hundreds of kilobytes) are plain
 // ASCII without quotes, backslashes or control characters; their JSON form is the text in quotes,
-// which spares the general serialiser's per-character work.
-bool needs_no_escaping(const std::string& text) {
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte >= 0x7f || c == '"' || c == '\\') return false;
+// which spares the general serialiser's per-character work. Checked eight bytes at a time.
+bool needs_no_escaping(std::string_view text) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+    // Whether any byte of the word is zero; below 0x20; above 0x7e (exact for "any", which is all
+    // that is asked).
+    const auto any_zero = [](std::uint64_t word) { return (word - kOnes) & ~word & kHighs; };
+    const auto any_below_space = [](std::uint64_t word) { return (word - kOnes * 0x20) & ~word & kHighs; };
+    const auto any_above_tilde = [](std::uint64_t word) { return ((word + kOnes * (0x7f - 0x7e)) | word) & kHighs; };
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if (any_below_space(word) | any_above_tilde(word) | any_zero(word ^ (kOnes * '"')) |
+            any_zero(word ^ (kOnes * '\\')))
+            return false;
+    }
+    for (; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte < 0x20 || byte >= 0x7f || byte == '"' || byte == '\\') return false;
     }
     return true;
 }
 
-std::string serialise(const Json& value) {
+std::string serialise(Json&& value) {
     if (value.is_string()) {
-        const auto& text = value.get_ref<const std::string&>();
+        auto& text = value.get_ref<std::string&>();
         if (needs_no_escaping(text)) {
-            std::string out;
-            out.reserve(text.size() + 2);
-            out += '"';
-            out += text;
-            out += '"';
-            return out;
+            // The quotes go on in place, so a picture's text is not copied once more; its buffer
+            // normally already has the room (see data_url).
+            text.reserve(text.size() + 2);
+            text.insert(text.begin(), '"');
+            text.push_back('"');
+            return std::move(text);
         }
     }
     // Text that is not UTF-8 (a path or an answer from the League client) is carried with U+FFFD
@@ -52,7 +70,7 @@ Reply run_call(const PreparedCall& call, Facilities& facilities) {
     try {
         Result<Json> result = call.command->body(call.args, facilities);
         if (!result) return Reply{false, lossy_utf8(result.error())};
-        return Reply{true, serialise(*result)};
+        return Reply{true, serialise(std::move(result).value())};
     } catch (const std::exception&) {
         return Reply{
             false, "Dravolin could not complete " + lossy_utf8(call.command->name) + " because of an internal error."};

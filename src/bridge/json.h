@@ -1,6 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <utility>
 
 namespace dravolin {
 
@@ -8,7 +9,8 @@ namespace dravolin {
 using Json = nlohmann::ordered_json;
 
 // An optional value of a record: its JSON (through the record's own to_json when it has one), or
-// null when absent, never a missing key.
+// null when absent, never a missing key. A plain value handed over as a temporary is moved, not
+// copied: a load-screen picture's text runs to hundreds of kilobytes.
 template <class T>
 Json or_null(const std::optional<T>& value) {
     if (!value) return Json(nullptr);
@@ -16,6 +18,15 @@ Json or_null(const std::optional<T>& value) {
         return to_json(*value);
     else
         return Json(*value);
+}
+
+template <class T>
+Json or_null(std::optional<T>&& value) {
+    if (!value) return Json(nullptr);
+    if constexpr (requires { to_json(*value); })
+        return to_json(*value);
+    else
+        return Json(std::move(*value));
 }
 
 }  // namespace dravolin

@@ -14,9 +14,13 @@ std::string image_mime_type(const std::filesystem::path& file) {
 }
 
 std::string data_url(std::string_view mime_type, std::string_view bytes) {
-    std::string url = "data:" + std::string(mime_type) + ";base64,";
+    constexpr std::string_view kScheme = "data:", kEncoding = ";base64,";
+    std::string url;
     // Encoded straight into the result: a load-screen picture is a few hundred kilobytes and
-    // many are asked for at once, so no intermediate copy of the Base64 text is made.
+    // many are asked for at once, so no intermediate copy of the Base64 text is made. Two bytes
+    // to spare let the bridge put the quotes of its JSON text around it in place.
+    url.reserve(kScheme.size() + mime_type.size() + kEncoding.size() + (bytes.size() + 2) / 3 * 4 + 2);
+    url.append(kScheme).append(mime_type).append(kEncoding);
     append_base64(url, bytes);
     return url;
 }
