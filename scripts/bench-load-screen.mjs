@@ -83,7 +83,10 @@ for (let skin = 0; skin < CALLS; skin++) {
   await writeFile(path.join(skins, `LoadScreen_${skin}.jpg`), picture);
 }
 
-const app = await startApp({ env: isolatedMachineEnv(machine) });
+// Compositing off, as the app draws wherever rendering is software-only. Under WebDriver it is
+// otherwise kept on for screenshots, and a composited page under WebDriver is redrawn without end
+// (about 40 % of a core here), which would be billed to the app and not to the bare program.
+const app = await startApp({ env: { ...isolatedMachineEnv(machine), DRAVOLIN_COMPOSITING: "0" } });
 try {
   const appTimes = [];
   const bareTimes = [];
