@@ -27,16 +27,16 @@ namespace {
 bool needs_no_escaping(std::string_view text) {
     constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
     constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-    // Whether any byte of the word is zero; below 0x20; above 0x7e (exact for "any", which is all
-    // that is asked).
+    // Whether any byte of the word is zero, below 0x20, or 0x7f and above (adding one carries 0x7f
+    // into the high bit). Each is exact about "any", which is all that is asked.
     const auto any_zero = [](std::uint64_t word) { return (word - kOnes) & ~word & kHighs; };
     const auto any_below_space = [](std::uint64_t word) { return (word - kOnes * 0x20) & ~word & kHighs; };
-    const auto any_above_tilde = [](std::uint64_t word) { return ((word + kOnes * (0x7f - 0x7e)) | word) & kHighs; };
+    const auto any_from_delete = [](std::uint64_t word) { return ((word + kOnes) | word) & kHighs; };
     std::size_t at = 0;
     for (; at + 8 <= text.size(); at += 8) {
         std::uint64_t word;
         std::memcpy(&word, text.data() + at, sizeof word);
-        if (any_below_space(word) | any_above_tilde(word) | any_zero(word ^ (kOnes * '"')) |
+        if (any_below_space(word) | any_from_delete(word) | any_zero(word ^ (kOnes * '"')) |
             any_zero(word ^ (kOnes * '\\')))
             return false;
     }
