@@ -1,7 +1,8 @@
 // Drives the real Dravolin executable through WebKitWebDriver (plain WebDriver HTTP calls). Each
 // app gets its own driver, data folders and environment; run the tests under Xvfb (scripts/e2e).
 import { spawn } from "node:child_process";
-import { access, mkdtemp, mkdir, rm, writeFile } from "node:fs/promises";
+import { readFileSync } from "node:fs";
+import { access, mkdtemp, mkdir, readdir, rm, writeFile } from "node:fs/promises";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -153,6 +154,46 @@ export async function stopProcess(child, graceMs = 5_000) {
   clearTimeout(timer);
 }
 
+/** A process's state and parent, read from /proc; null once it is gone. */
+function processStat(pid) {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
+    // The fields after the command name, which is in parentheses and may itself hold them.
+    const [state, parent] = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+    return { state, parent: Number(parent) };
+  } catch {
+    return null;
+  }
+}
+
+const running = (pid) => {
+  const stat = processStat(pid);
+  return stat !== null && stat.state !== "Z";
+};
+
+/** The processes `pid` started that still run. */
+async function runningChildren(pid) {
+  const entries = (await readdir("/proc")).filter((entry) => /^\d+$/.test(entry)).map(Number);
+  return entries.filter((child) => processStat(child)?.parent === pid && running(child));
+}
+
+/** Waits until every one of `pids` has ended, killing what is left after `graceMs`. */
+async function awaitEnd(pids, graceMs = 10_000) {
+  const deadline = Date.now() + graceMs;
+  while (pids.some(running)) {
+    if (Date.now() > deadline) {
+      for (const pid of pids.filter(running)) {
+        try {
+          process.kill(pid, "SIGKILL");
+        } catch {
+          // ended just now
+        }
+      }
+    }
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
 class WebDriverError extends Error {
   constructor(status, value) {
     super(`WebDriver ${status}: ${value?.error ?? ""} ${value?.message ?? ""}`.trim());
@@ -216,8 +257,8 @@ export async function startApp({ env = {}, home, binary = APP_BINARY } = {}) {
     return app;
   } catch (error) {
     driver.kill("SIGKILL");
-    error.message += `\n--- app and driver output ---\n${output.join("")}`;
-    throw error;
+    // A request that timed out rejects with a DOMException, whose message cannot be added to.
+    throw new Error(`${error.message}\n--- app and driver output ---\n${output.join("")}`, { cause: error });
   }
 }
 
@@ -322,12 +363,16 @@ export class App {
 
   /** Ends the session (the app quits) and the driver; keeps the data folders unless `clean`. */
   async stop({ clean = false } = {}) {
+    // The app the driver started. A later start on the same data folders must not find it still
+    // running: it would hand over to it and end, and the driver would wait for it in vain.
+    const apps = await runningChildren(this.driver.pid);
     try {
       await this.call("DELETE", "");
     } catch {
       // the app may already be gone
     }
     await stopProcess(this.driver);
+    await awaitEnd(apps);
     // The web process may still be writing its caches for a moment after the app has gone.
     if (clean) await rm(this.home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   }
