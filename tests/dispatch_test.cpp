@@ -194,7 +194,9 @@ TEST(PermissionTable, IsWhatTheTableRegistersAndEveryPermittedNameAnswers) {
     for (const std::string& name : permissions.commands()) {
         auto prepared = prepare_call(table, permissions, name, Json::object());
         // Commands with required arguments refuse an empty call, but not as unknown or forbidden.
-        if (!prepared) EXPECT_NE(prepared.error().find("Invalid arguments"), std::string::npos) << prepared.error();
+        if (!prepared) {
+            EXPECT_NE(prepared.error().find("Invalid arguments"), std::string::npos) << prepared.error();
+        }
     }
     for (const char* refused : {"dialog:open", "dialog:save", "opener:open_path", "fs:read", "updater:Check"})
         EXPECT_FALSE(permissions.allows(refused)) << refused;

@@ -220,7 +220,9 @@ TEST(HostCommands, AnswerThroughTheCommandTable) {
     for (const Case& c : cases) {
         Reply reply = call(c.name, c.args);
         EXPECT_EQ(reply.ok, c.ok) << c.name << " " << c.args << ": " << reply.payload;
-        if (c.ok) EXPECT_EQ(reply.payload, c.payload) << c.name << " " << c.args;
+        if (c.ok) {
+            EXPECT_EQ(reply.payload, c.payload) << c.name << " " << c.args;
+        }
     }
 }
 

@@ -122,7 +122,7 @@ TEST_F(LocateLockfile, UnusableEnvironmentCandidateFallsBackToTheInstallFolders)
     temp.file("not-a-lockfile", "hello");
     temp.file("bad-port", "LeagueClient:1:99999:secret:https");
     temp.file("not-utf8", "LeagueClient:1:2222:\xff:https");
-    for (const std::string named :
+    for (const std::string& named :
          {(temp / "missing").string(), (temp / "a-folder").string(), (temp / "not-a-lockfile").string(),
           (temp / "bad-port").string(), (temp / "not-utf8").string(), std::string("\xff/lockfile")}) {
         auto found = locate_lcu_lockfile(EnvMap(env).set("DRAVOLIN_LCU_LOCKFILE", named));
