@@ -22,11 +22,10 @@ Json or_null(const std::optional<T>& value) {
 
 template <class T>
 Json or_null(std::optional<T>&& value) {
-    if (!value) return Json(nullptr);
     if constexpr (requires { to_json(*value); })
-        return to_json(*value);
+        return or_null(value);  // a record is written out field by field either way
     else
-        return Json(std::move(*value));
+        return value ? Json(std::move(*value)) : Json(nullptr);
 }
 
 }  // namespace dravolin

@@ -1,8 +1,8 @@
 // Drives the real Dravolin executable through WebKitWebDriver (plain WebDriver HTTP calls). Each
 // app gets its own driver, data folders and environment; run the tests under Xvfb (scripts/e2e).
 import { spawn } from "node:child_process";
-import { readFileSync } from "node:fs";
-import { access, mkdtemp, mkdir, readdir, rm, writeFile } from "node:fs/promises";
+import { readdirSync, readFileSync } from "node:fs";
+import { access, mkdtemp, mkdir, rm, writeFile } from "node:fs/promises";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -172,8 +172,8 @@ const running = (pid) => {
 };
 
 /** The processes `pid` started that still run. */
-async function runningChildren(pid) {
-  const entries = (await readdir("/proc")).filter((entry) => /^\d+$/.test(entry)).map(Number);
+function runningChildren(pid) {
+  const entries = readdirSync("/proc").filter((entry) => /^\d+$/.test(entry)).map(Number);
   return entries.filter((child) => processStat(child)?.parent === pid && running(child));
 }
 
@@ -365,7 +365,7 @@ export class App {
   async stop({ clean = false } = {}) {
     // The app the driver started. A later start on the same data folders must not find it still
     // running: it would hand over to it and end, and the driver would wait for it in vain.
-    const apps = await runningChildren(this.driver.pid);
+    const apps = runningChildren(this.driver.pid);
     try {
       await this.call("DELETE", "");
     } catch {

@@ -21,7 +21,7 @@
 
 namespace {
 
-// Shared with scripts/bench-load-screen.mjs, which waits the same way inside the app: five
+// The same wait as the end-to-end harness's App.waitForIdle, which the benchmarks use inside the app: five
 // 50 ms timers in a row that each fire less than 15 ms late.
 constexpr const char* kWaitForIdle = R"js(
 const waitForIdle = async () => {
