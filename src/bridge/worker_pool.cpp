@@ -1,5 +1,7 @@
 #include "bridge/worker_pool.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -30,9 +32,14 @@ struct WorkerPool::State {
 
 namespace {
 
+// Named so that a profile or a thread list tells the lanes apart from the toolkit's own threads
+// (the system allows 15 characters).
+void name_this_thread(const char* name) { pthread_setname_np(pthread_self(), name); }
+
 // Each task is matched with exactly one worker: either an idle one (through a claim) or a new one
 // started for it, so a task never waits behind another.
 void worker_loop(std::shared_ptr<WorkerPool::State> state) {
+    name_this_thread("dravolin-call");
     std::unique_lock lock(state->mutex);
     for (;;) {
         auto task = std::move(state->queue.front());
@@ -53,6 +60,7 @@ void worker_loop(std::shared_ptr<WorkerPool::State> state) {
 }
 
 void local_worker_loop(std::shared_ptr<WorkerPool::State> state) {
+    name_this_thread("dravolin-local");
     std::unique_lock lock(state->mutex);
     for (;;) {
         while (state->local_queue.empty()) {
