@@ -101,14 +101,16 @@ void add_load_screen_command(CommandTable& table, const EnvLookup& env) {
                    {"skinNum", ArgType::Integer, true},
                    {"loadScreenPath", ArgType::Text, false},
                },
-               [env](const Args& args, Facilities&) -> Result<Json> {
+               [env](const Args& args, Facilities&) -> Result<CommandValue> {
                    const LoadScreenRequest request{
                        .champion_slug = *args.text("championSlug"),
                        .champion_key = *args.integer("championKey"),
                        .skin_num = *args.integer("skinNum"),
                        .load_screen_path = args.text("loadScreenPath"),
                    };
-                   return or_null(resolve_local_load_screen(env, request));
+                   if (auto url = resolve_local_load_screen(env, request))
+                       return CommandValue(DataUrl{std::move(*url)});
+                   return CommandValue(Json(nullptr));
                },
                // Local files only: a page asks for dozens at once, and they share a few workers.
                TaskKind::LocalWork});

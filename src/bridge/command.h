@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "bridge/json.h"
@@ -62,7 +63,16 @@ public:
     virtual void relaunch(const std::string& executable) = 0;
 };
 
-using CommandBody = std::function<Result<Json>(const Args&, Facilities&)>;
+// A result that is a data URL: the page takes it as it stands, without a JSON parse, and the host
+// writes no JSON around it. A load-screen picture's runs to hundreds of kilobytes.
+struct DataUrl {
+    std::string text;
+};
+
+// What a body answers with.
+using CommandValue = std::variant<Json, DataUrl>;
+
+using CommandBody = std::function<Result<CommandValue>(const Args&, Facilities&)>;
 
 struct Command {
     std::string name;

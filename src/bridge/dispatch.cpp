@@ -1,7 +1,5 @@
 #include "bridge/dispatch.h"
 
-#include <cstdint>
-#include <cstring>
 #include <exception>
 #include <string_view>
 
@@ -19,58 +17,14 @@ Result<PreparedCall> prepare_call(const CommandTable& table, const PermissionTab
     return PreparedCall{command, std::move(decoded).value()};
 }
 
-namespace {
-
-// Large text results (load-screen pictures as data URLs run to hundreds of kilobytes) are plain
-// ASCII without quotes, backslashes or control characters; their JSON form is the text in quotes,
-// which spares the general serialiser's per-character work. Checked eight bytes at a time.
-bool needs_no_escaping(std::string_view text) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-    // Whether any byte of the word is zero, below 0x20, or 0x7f and above (adding one carries 0x7f
-    // into the high bit). Each is exact about "any", which is all that is asked.
-    const auto any_zero = [](std::uint64_t word) { return (word - kOnes) & ~word & kHighs; };
-    const auto any_below_space = [](std::uint64_t word) { return (word - kOnes * 0x20) & ~word & kHighs; };
-    const auto any_from_delete = [](std::uint64_t word) { return ((word + kOnes) | word) & kHighs; };
-    std::size_t at = 0;
-    for (; at + 8 <= text.size(); at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + at, sizeof word);
-        if (any_below_space(word) | any_from_delete(word) | any_zero(word ^ (kOnes * '"')) |
-            any_zero(word ^ (kOnes * '\\')))
-            return false;
-    }
-    for (; at < text.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if (byte < 0x20 || byte >= 0x7f || byte == '"' || byte == '\\') return false;
-    }
-    return true;
-}
-
-std::string serialise(Json&& value) {
-    if (value.is_string()) {
-        auto& text = value.get_ref<std::string&>();
-        if (needs_no_escaping(text)) {
-            // The quotes go on in place, so a picture's text is not copied once more; its buffer
-            // normally already has the room (see data_url).
-            text.reserve(text.size() + 2);
-            text.insert(text.begin(), '"');
-            text.push_back('"');
-            return std::move(text);
-        }
-    }
-    // Text that is not UTF-8 (a path or an answer from the League client) is carried with U+FFFD
-    // in its place rather than failing the whole result.
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-}  // namespace
-
 Reply run_call(const PreparedCall& call, Facilities& facilities) {
     try {
-        Result<Json> result = call.command->body(call.args, facilities);
+        Result<CommandValue> result = call.command->body(call.args, facilities);
         if (!result) return Reply{false, lossy_utf8(result.error())};
-        return Reply{true, serialise(std::move(result).value())};
+        if (auto* url = std::get_if<DataUrl>(&result.value())) return Reply{true, std::move(url->text)};
+        // Text that is not UTF-8 (a path or an answer from the League client) is carried with
+        // U+FFFD in its place rather than failing the whole result.
+        return Reply{true, std::get<Json>(result.value()).dump(-1, ' ', false, Json::error_handler_t::replace)};
     } catch (const std::exception&) {
         return Reply{
             false, "Dravolin could not complete " + lossy_utf8(call.command->name) + " because of an internal error."};

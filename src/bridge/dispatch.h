@@ -16,7 +16,8 @@ struct PreparedCall {
 };
 
 // What goes back to the interface: resolve with `payload` as JSON text, or reject with it as the
-// message text.
+// message text. A DataUrl result resolves with its text as it stands: no JSON text begins with
+// "data:", so the page tells the two apart by that.
 struct Reply {
     bool ok;
     std::string payload;
@@ -32,7 +33,7 @@ Result<PreparedCall> prepare_call(const CommandTable& table, const PermissionTab
 // exception text is no sentence for the user.
 Reply run_call(const PreparedCall& call, Facilities& facilities);
 
-// The reply as it travels to the page: the result's JSON text, or the message as a JSON string
+// The reply as it travels to the page: the result's payload, or the message as a JSON string
 // written in ASCII, so that neither a NUL nor a charset conversion on the way can cut or damage it.
 std::string reply_wire_text(const Reply& reply);
 

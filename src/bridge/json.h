@@ -9,8 +9,7 @@ namespace dravolin {
 using Json = nlohmann::ordered_json;
 
 // An optional value of a record: its JSON (through the record's own to_json when it has one), or
-// null when absent, never a missing key. A plain value handed over as a temporary is moved, not
-// copied: a load-screen picture's text runs to hundreds of kilobytes.
+// null when absent, never a missing key.
 template <class T>
 Json or_null(const std::optional<T>& value) {
     if (!value) return Json(nullptr);
@@ -18,14 +17,6 @@ Json or_null(const std::optional<T>& value) {
         return to_json(*value);
     else
         return Json(*value);
-}
-
-template <class T>
-Json or_null(std::optional<T>&& value) {
-    if constexpr (requires { to_json(*value); })
-        return or_null(value);  // a record is written out field by field either way
-    else
-        return value ? Json(std::move(*value)) : Json(nullptr);
 }
 
 }  // namespace dravolin

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -20,6 +21,12 @@ class [[nodiscard]] Result {
 public:
     Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}
     Result(Failure failure) : state_(std::in_place_index<1>, std::move(failure)) {}
+    // From a result whose value converts, as a command body's Result<Json> where a command's
+    // value is expected.
+    template <class U>
+    requires(!std::is_same_v<U, T> && std::is_convertible_v<U, T>) Result(Result<U>&& other)
+        : state_(other ? std::variant<T, Failure>(std::in_place_index<0>, std::move(other).value())
+                       : std::variant<T, Failure>(std::in_place_index<1>, Failure{other.error()})) {}
 
     bool ok() const { return state_.index() == 0; }
     explicit operator bool() const { return ok(); }

@@ -33,14 +33,10 @@ constexpr const char* kBridgeScript = R"js((() => {
         return raw;
       }
     };
-    // A text result with nothing escaped in it (a load-screen picture's data URL runs to hundreds
-    // of kilobytes) is the text between its two quotes; only other results need the parser.
-    const parse = (text) =>
-      text.charCodeAt(0) === 34 && text.indexOf('"', 1) === text.length - 1 && text.indexOf("\\") < 0
-        ? text.slice(1, -1)
-        : JSON.parse(text);
+    // A data URL comes as it stands (a load-screen picture's runs to hundreds of kilobytes); every
+    // other result is JSON text, which never begins with "data:".
     return channel.postMessage(message).then(
-      (text) => parse(text),
+      (text) => (text.startsWith("data:") ? text : JSON.parse(text)),
       (error) => { throw messageOf(error); });
   };
   Object.defineProperty(window, "__DRAVOLIN__", {

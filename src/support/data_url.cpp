@@ -17,9 +17,8 @@ std::string data_url(std::string_view mime_type, std::string_view bytes) {
     constexpr std::string_view kScheme = "data:", kEncoding = ";base64,";
     std::string url;
     // Encoded straight into the result: a load-screen picture is a few hundred kilobytes and
-    // many are asked for at once, so no intermediate copy of the Base64 text is made. Two bytes
-    // to spare let the bridge put the quotes of its JSON text around it in place.
-    url.reserve(kScheme.size() + mime_type.size() + kEncoding.size() + (bytes.size() + 2) / 3 * 4 + 2);
+    // many are asked for at once, so no intermediate copy of the Base64 text is made.
+    url.reserve(kScheme.size() + mime_type.size() + kEncoding.size() + (bytes.size() + 2) / 3 * 4);
     url.append(kScheme).append(mime_type).append(kEncoding);
     append_base64(url, bytes);
     return url;

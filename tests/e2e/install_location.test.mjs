@@ -87,6 +87,11 @@ describe("League install location and load-screen art", () => {
       value: `data:image/jpeg;base64,${picture.toString("base64")}`,
     });
     assert.deepEqual(await app.invoke("resolve_local_load_screen", { ...args, skinNum: 8 }), { ok: true, value: null });
+    await writeFile(path.join(skins, "LoadScreen_9.jpg"), "");
+    assert.deepEqual(await app.invoke("resolve_local_load_screen", { ...args, skinNum: 9 }), {
+      ok: true,
+      value: "data:image/jpeg;base64,",
+    });
 
     const undecodable = await app.invoke("resolve_local_load_screen", { ...args, championKey: "103" });
     assert.equal(undecodable.ok, false);
