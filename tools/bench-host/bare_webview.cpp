@@ -3,10 +3,12 @@
 //   bare-webview first-paint
 //       shows a static page; prints "first-paint <ms since the epoch>" after load and two animation
 //       frames (as the app does under DRAVOLIN_REPORT_FIRST_PAINT), then quits.
-//   bare-webview messages <rounds> <calls> <reply-bytes>
-//       waits until the page is idle, then per round sends <calls> concurrent script messages, each
-//       answered at once on the main thread with one prebuilt text of <reply-bytes>; prints
-//       "rounds <ms>,<ms>,..." (first message sent to last answer received), then quits.
+//   bare-webview messages <calls> <reply-bytes>
+//       waits until the page is idle and prints "ready"; then for each line read from standard
+//       input waits until the page is idle again, runs one round of <calls> concurrent script
+//       messages, each answered at once on the main thread with one prebuilt text of <reply-bytes>,
+//       and prints "round <ms>" (first message sent to last answer received). Quits at the end of
+//       the input.
 //   bare-webview page <html file>
 //       shows the page, which runs a benchmark in the web view's own engine and posts its figures
 //       to the "done" handler; prints "rounds <figures>", then quits.
@@ -57,6 +59,26 @@ void on_done(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer
     gtk_main_quit();
 }
 
+void print_line(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer) {
+    gchar* text = jsc_value_to_string(webkit_javascript_result_get_js_value(result));
+    std::printf("%s\n", text);
+    std::fflush(stdout);
+    g_free(text);
+}
+
+// A line on standard input asks for one round; the end of the input ends the program.
+gboolean on_input(GIOChannel* input, GIOCondition, gpointer view) {
+    gchar* line = nullptr;
+    if (g_io_channel_read_line(input, &line, nullptr, nullptr, nullptr) != G_IO_STATUS_NORMAL) {
+        gtk_main_quit();
+        return G_SOURCE_REMOVE;
+    }
+    g_free(line);
+    webkit_web_view_evaluate_javascript(WEBKIT_WEB_VIEW(view), "runRound()", -1, nullptr, nullptr, nullptr, nullptr,
+                                        nullptr);
+    return G_SOURCE_CONTINUE;
+}
+
 void add_script(WebKitUserContentManager* content, const std::string& source) {
     WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
@@ -68,9 +90,8 @@ void add_script(WebKitUserContentManager* content, const std::string& source) {
 
 int main(int argc, char** argv) {
     const std::string_view mode = argc > 1 ? argv[1] : "";
-    if (mode != "first-paint" && !(mode == "messages" && argc == 5) && !(mode == "page" && argc == 3)) {
-        std::fprintf(stderr,
-                     "usage: bare-webview first-paint | messages <rounds> <calls> <reply-bytes> | page <html file>\n");
+    if (mode != "first-paint" && !(mode == "messages" && argc == 4) && !(mode == "page" && argc == 3)) {
+        std::fprintf(stderr, "usage: bare-webview first-paint | messages <calls> <reply-bytes> | page <html file>\n");
         return 2;
     }
     gtk_init(&argc, &argv);
@@ -89,24 +110,26 @@ int main(int argc, char** argv) {
         g_signal_connect(content, "script-message-received::done", G_CALLBACK(on_done), nullptr);
         webkit_user_content_manager_register_script_message_handler(content, "done");
     } else {
-        reply_text.assign(std::strtoul(argv[4], nullptr, 10), 'A');
+        reply_text.assign(std::strtoul(argv[3], nullptr, 10), 'A');
         g_signal_connect(content, "script-message-with-reply-received::call", G_CALLBACK(on_message), nullptr);
         webkit_user_content_manager_register_script_message_handler_with_reply(content, "call", nullptr);
-        g_signal_connect(content, "script-message-received::done", G_CALLBACK(on_done), nullptr);
-        webkit_user_content_manager_register_script_message_handler(content, "done");
-        add_script(content, std::string(kWaitForIdle) + "\nconst rounds = " + argv[2] + ", calls = " + argv[3] + R"js(;
+        g_signal_connect(content, "script-message-received::print", G_CALLBACK(print_line), nullptr);
+        webkit_user_content_manager_register_script_message_handler(content, "print");
+        add_script(content, std::string(kWaitForIdle) + "\nconst calls = " + argv[2] + R"js(;
+const print = (line) => window.webkit.messageHandlers.print.postMessage(line);
 addEventListener('load', async () => {
   await waitForIdle();
-  const times = [];
-  for (let round = 0; round < rounds; round++) {
-    const start = performance.now();
-    const answers = await Promise.all(Array.from({ length: calls }, (_, i) =>
-      window.webkit.messageHandlers.call.postMessage(String(i))));
-    times.push((performance.now() - start).toFixed(1));
-    if (answers.some((answer) => answer.length !== answers[0].length)) throw new Error('short answer');
-  }
-  window.webkit.messageHandlers.done.postMessage(times.join(','));
-});)js");
+  print('ready');
+});
+window.runRound = async () => {
+  await waitForIdle();
+  const start = performance.now();
+  const answers = await Promise.all(Array.from({ length: calls }, (_, i) =>
+    window.webkit.messageHandlers.call.postMessage(String(i))));
+  const ms = performance.now() - start;
+  if (answers.some((answer) => answer.length !== answers[0].length)) throw new Error('short answer');
+  print(`round ${ms.toFixed(1)}`);
+};)js");
     }
 
     GtkWidget* view = webkit_web_view_new_with_user_content_manager(content);
@@ -121,6 +144,10 @@ addEventListener('load', async () => {
                                   "<!doctype html><html><head><title>bare</title></head>"
                                   "<body style=\"background:#1a1f29;color:#fff\"><h1>Bare page</h1></body></html>",
                                   "about:blank");
+    }
+    if (mode == "messages") {
+        GIOChannel* input = g_io_channel_unix_new(0);
+        g_io_add_watch(input, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP), on_input, view);
     }
     gtk_widget_show_all(window);
     gtk_main();
