@@ -1,8 +1,8 @@
 import type { Catalog, ChampionRecord, ChromaRecord, SkinRecord } from "./catalogTypes";
 import { chromaShortNamesById, groupChromasByDefaultName } from "./chromaGroups";
-import { chromasOf, COMMON_CHROMA_MIN_CHAMPIONS, findCommonChromas } from "./chromas";
+import { COMMON_CHROMA_MIN_CHAMPIONS, findCommonChromas, readChromas, sortChromaLists } from "./chromas";
 import { clientTextFor } from "./clientText";
-import { compareText, sortedDistinct, sortShort } from "./compareText";
+import { compareText, placesInOrder, sortedDistinct, sortShort } from "./compareText";
 import { formsOf } from "./forms";
 import { asArray, asInteger, asObject, asText, entriesOf, type JsonObject } from "./jsonShape";
 import { laneTableFrom } from "./laneTable";
@@ -83,6 +83,7 @@ interface SkinCandidate {
 
 function readSkinCandidates(skins: unknown): SkinCandidate[] {
   const candidates: SkinCandidate[] = [];
+  const chromaLists: ChromaRecord[][] = [];
   for (const item of entriesOf(skins)) {
     const entry = asObject(item);
     // Recolors are chromas that the skins file also lists on their own; they are not skins.
@@ -90,15 +91,19 @@ function readSkinCandidates(skins: unknown): SkinCandidate[] {
     const id = asInteger(entry.id);
     if (id === undefined) continue;
     const skinName = asText(entry.name)?.trim() ?? "";
-    candidates.push({ entry, id, championKey: Math.floor(id / 1000), skinName, chromas: chromasOf(entry) });
+    const chromas = readChromas(entry);
+    chromaLists.push(chromas);
+    candidates.push({ entry, id, championKey: Math.floor(id / 1000), skinName, chromas });
   }
+  sortChromaLists(chromaLists);
   return candidates;
 }
 
-function compareSkins(a: SkinRecord, b: SkinRecord): number {
-  return (
-    compareText(a.championName, b.championName) || compareText(a.displayName, b.displayName) || a.id - b.id
-  );
+/** Skins by champion name, then shown name, then id; champion names through their places. */
+function skinOrder(champions: readonly ChampionRecord[]): (a: SkinRecord, b: SkinRecord) => number {
+  const places = placesInOrder(champions.map((champion) => champion.name));
+  const placeOf = (skin: SkinRecord) => places.get(skin.championName) as number;
+  return (a, b) => placeOf(a) - placeOf(b) || compareText(a.displayName, b.displayName) || a.id - b.id;
 }
 
 // The loop below runs for every skin of the game on each catalog load, right after the files were
@@ -240,7 +245,7 @@ export function buildCatalog(sources: CatalogSources, { ddragonUrl }: CatalogBui
       loadScreenPath: asText(entry.loadScreenPath) || null,
     });
   }
-  skins.sort(compareSkins);
+  skins.sort(skinOrder(champions));
 
   return {
     version: sources.version,

@@ -1,5 +1,5 @@
 import type { ChromaRecord } from "./catalogTypes";
-import { compareText, sortShort } from "./compareText";
+import { placesInOrder, sortShort } from "./compareText";
 import { asArray, asInteger, asObject, asText } from "./jsonShape";
 
 /** A chroma name shared by at least this many champions is offered as a filter of its own. */
@@ -17,12 +17,8 @@ export function chromaShortName(name: string): string {
   return name.trim();
 }
 
-function compareChromas(a: ChromaRecord, b: ChromaRecord): number {
-  return compareText(a.name, b.name) || a.id - b.id;
-}
-
-/** The chromas listed under one skins-file entry, by short name, without unusable ones. */
-export function chromasOf(skinEntry: unknown): ChromaRecord[] {
+/** The chromas listed under one skins-file entry, by short name, without unusable ones, unsorted. */
+export function readChromas(skinEntry: unknown): ChromaRecord[] {
   const chromas: ChromaRecord[] = [];
   for (const item of asArray(asObject(skinEntry)?.chromas)) {
     const chroma = asObject(item);
@@ -30,7 +26,20 @@ export function chromasOf(skinEntry: unknown): ChromaRecord[] {
     const name = chromaShortName(asText(chroma?.name) ?? "");
     if (id !== undefined && name !== "") chromas.push({ id, name });
   }
-  return sortShort(chromas, compareChromas);
+  return chromas;
+}
+
+/**
+ * Sorts each list by name (locale-aware), then id. The same few hundred names recur across the
+ * thousands of skins, so they are put in order once, all together.
+ */
+export function sortChromaLists(lists: readonly ChromaRecord[][]): void {
+  const names = new Set<string>();
+  for (const list of lists) for (const { name } of list) names.add(name);
+  const places = placesInOrder(names);
+  const placeOf = (chroma: ChromaRecord) => places.get(chroma.name) as number;
+  const compare = (a: ChromaRecord, b: ChromaRecord) => placeOf(a) - placeOf(b) || a.id - b.id;
+  for (const list of lists) sortShort(list, compare);
 }
 
 /**

@@ -14,6 +14,23 @@ export function sortedDistinct(values: Iterable<string>): string[] {
 }
 
 /**
+ * Each of `texts` with its place in locale-aware order, texts that compare equal sharing one.
+ * Sorting by places orders exactly as compareText does, but compares each distinct text only
+ * once or so: where texts repeat, that spares most of the comparisons, which the web view's
+ * engine makes slowly for catalog texts (their files are not all Latin-1).
+ */
+export function placesInOrder(texts: Iterable<string>): Map<string, number> {
+  const sorted = sortedDistinct(texts);
+  const places = new Map<string, number>();
+  sorted.forEach((text, index) => {
+    const previous = sorted[index - 1];
+    const tied = previous !== undefined && compareText(previous, text) === 0;
+    places.set(text, tied ? (places.get(previous) as number) : index);
+  });
+  return places;
+}
+
+/**
  * Sorts a short list in place, stably, as `Array.prototype.sort` would. The engine's sort sets
  * up about a kilobyte of bookkeeping on every call, which adds up over the thousands of two- and
  * three-item lists of one catalog build; a plain insertion sort needs none.
