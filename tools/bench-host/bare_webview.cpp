@@ -7,8 +7,8 @@
 //       waits until the page is idle and prints "ready"; then for each line read from standard
 //       input waits until the page is idle again, runs one round of <calls> concurrent script
 //       messages, each answered at once on the main thread with one prebuilt text of <reply-bytes>,
-//       and prints "round <ms>" (first message sent to last answer received). Quits at the end of
-//       the input.
+//       and prints "round <ms>" (first message sent to last answer received), or "error <message>".
+//       Quits at the end of the input.
 //   bare-webview page <html file>
 //       shows the page, which runs a benchmark in the web view's own engine and posts its figures
 //       to the "done" handler; prints "rounds <figures>", then quits.
@@ -121,14 +121,19 @@ addEventListener('load', async () => {
   await waitForIdle();
   print('ready');
 });
+// A round that fails says so instead of leaving its reader waiting for a line.
 window.runRound = async () => {
-  await waitForIdle();
-  const start = performance.now();
-  const answers = await Promise.all(Array.from({ length: calls }, (_, i) =>
-    window.webkit.messageHandlers.call.postMessage(String(i))));
-  const ms = performance.now() - start;
-  if (answers.some((answer) => answer.length !== answers[0].length)) throw new Error('short answer');
-  print(`round ${ms.toFixed(1)}`);
+  try {
+    await waitForIdle();
+    const start = performance.now();
+    const answers = await Promise.all(Array.from({ length: calls }, (_, i) =>
+      window.webkit.messageHandlers.call.postMessage(String(i))));
+    const ms = performance.now() - start;
+    if (answers.some((answer) => answer.length !== answers[0].length)) throw new Error('short answer');
+    print(`round ${ms.toFixed(1)}`);
+  } catch (error) {
+    print(`error ${error}`);
+  }
 };)js");
     }
 
