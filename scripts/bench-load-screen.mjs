@@ -10,12 +10,19 @@
 //   again, so that the work a round leaves behind is counted too.
 // Asserts nothing beyond the answers being the pictures.
 import { spawn } from "node:child_process";
-import { readdirSync, readFileSync } from "node:fs";
 import { mkdir, readFile, rm, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { createInterface } from "node:readline";
 
-import { isolatedMachineEnv, startApp, stopProcess, tempDir } from "../tests/e2e/harness.mjs";
+import {
+  isolatedMachineEnv,
+  processIds,
+  processStat,
+  runningChildren,
+  startApp,
+  stopProcess,
+  tempDir,
+} from "../tests/e2e/harness.mjs";
 
 const ROUNDS = Number(process.env.ROUNDS ?? 31);
 const CALLS = 100;
@@ -45,27 +52,12 @@ async function machineQuiet() {
   }
 }
 
-// Each process's parent and processor time so far (ms), read from /proc.
-function processTable() {
-  const table = [];
-  for (const entry of readdirSync("/proc")) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const stat = readFileSync(`/proc/${entry}/stat`, "utf8");
-      // The fields after the command name, which is in parentheses and may itself hold spaces.
-      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
-      table.push({ pid: Number(entry), parent: Number(fields[1]), cpuMs: (Number(fields[11]) + Number(fields[12])) * 10 });
-    } catch {
-      // ended while listed
-    }
-  }
-  return table;
-}
-
 // Processor time (ms) used so far by `root` and every process under it (the web view's own
 // processes are the program's children).
 function treeCpuMs(root) {
-  const table = processTable();
+  const table = processIds()
+    .map((pid) => ({ pid, ...processStat(pid) }))
+    .filter(({ parent }) => parent !== undefined);
   const inTree = new Set([root]);
   for (let grown = true; grown; ) {
     grown = false;
@@ -151,7 +143,7 @@ let bareProgram;
 try {
   bareProgram = await startBare();
   // The app is the process the WebDriver server started.
-  const appPid = processTable().find(({ parent }) => parent === app.driver.pid).pid;
+  const [appPid] = runningChildren(app.driver.pid);
   const appSide = { times: [], cpu: [], round: () => appRound(app), pid: appPid };
   const bareSide = { times: [], cpu: [], round: () => bareProgram.round(), pid: bareProgram.child.pid };
   // Each round ends on a quiet machine, which is where the next one starts.

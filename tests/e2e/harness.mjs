@@ -154,16 +154,26 @@ export async function stopProcess(child, graceMs = 5_000) {
   clearTimeout(timer);
 }
 
-/** A process's state and parent, read from /proc; null once it is gone. */
-function processStat(pid) {
+/**
+ * A process's state, parent and processor time so far (ms, at the usual 100 ticks a second), read
+ * from /proc; null once it is gone.
+ */
+export function processStat(pid) {
   try {
     const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
     // The fields after the command name, which is in parentheses and may itself hold them.
-    const [state, parent] = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
-    return { state, parent: Number(parent) };
+    const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+    return { state: fields[0], parent: Number(fields[1]), cpuMs: (Number(fields[11]) + Number(fields[12])) * 10 };
   } catch {
     return null;
   }
+}
+
+/** The ids of the machine's processes. */
+export function processIds() {
+  return readdirSync("/proc")
+    .filter((entry) => /^\d+$/.test(entry))
+    .map(Number);
 }
 
 const running = (pid) => {
@@ -172,9 +182,8 @@ const running = (pid) => {
 };
 
 /** The processes `pid` started that still run. */
-function runningChildren(pid) {
-  const entries = readdirSync("/proc").filter((entry) => /^\d+$/.test(entry)).map(Number);
-  return entries.filter((child) => processStat(child)?.parent === pid && running(child));
+export function runningChildren(pid) {
+  return processIds().filter((child) => processStat(child)?.parent === pid && running(child));
 }
 
 /** Waits until every one of `pids` has ended, killing what is left after `graceMs`. */
