@@ -1,6 +1,6 @@
 import type { Catalog, ChampionRecord, ChromaRecord, SkinRecord } from "./catalogTypes";
 import { chromaShortNamesById, groupChromasByDefaultName } from "./chromaGroups";
-import { COMMON_CHROMA_MIN_CHAMPIONS, findCommonChromas, readChromas, sortChromaLists } from "./chromas";
+import { chromaReader, COMMON_CHROMA_MIN_CHAMPIONS, findCommonChromas } from "./chromas";
 import { clientTextFor } from "./clientText";
 import { compareText, placesInOrder, sortedDistinct, sortShort } from "./compareText";
 import { formsOf } from "./forms";
@@ -39,14 +39,38 @@ export interface CatalogBuildOptions {
 
 const RECOLOR = "kRecolor";
 
+/** A skin id is its champion's key times this, plus the skin's number. */
+const SKINS_PER_CHAMPION = 1000;
+
+/**
+ * Skin names by skin id, as lists by skin number under each champion key: a few hundred short
+ * lists fill much faster than one map of thousands of ids, while the engine is still busy with
+ * the freshly parsed files.
+ */
+class SkinNames {
+  private readonly byChampion = new Map<number, string[]>();
+
+  set(skinId: number, name: string): void {
+    const championKey = Math.floor(skinId / SKINS_PER_CHAMPION);
+    let names = this.byChampion.get(championKey);
+    if (names === undefined) this.byChampion.set(championKey, (names = []));
+    names[skinId - championKey * SKINS_PER_CHAMPION] = name;
+  }
+
+  get(skinId: number): string | undefined {
+    const championKey = Math.floor(skinId / SKINS_PER_CHAMPION);
+    return this.byChampion.get(championKey)?.[skinId - championKey * SKINS_PER_CHAMPION];
+  }
+}
+
 interface ChampionData {
   champions: Omit<ChampionRecord, "lanes">[];
-  skinNameById: Map<number, string>;
+  skinNames: SkinNames;
 }
 
 function readChampionData(championData: unknown): ChampionData {
   const champions: Omit<ChampionRecord, "lanes">[] = [];
-  const skinNameById = new Map<number, string>();
+  const skinNames = new SkinNames();
   for (const [id, value] of Object.entries(asObject(asObject(championData)?.data) ?? {})) {
     const entry = asObject(value);
     const key = asInteger(entry?.key);
@@ -55,10 +79,10 @@ function readChampionData(championData: unknown): ChampionData {
       const skin = asObject(item);
       const skinId = asInteger(skin?.id);
       const name = asText(skin?.name);
-      if (skinId !== undefined && name) skinNameById.set(skinId, name);
+      if (skinId !== undefined && name) skinNames.set(skinId, name);
     }
   }
-  return { champions, skinNameById };
+  return { champions, skinNames };
 }
 
 function readSkinLineNames(skinLines: unknown): Map<number, string> {
@@ -77,46 +101,47 @@ interface SkinCandidate {
   entry: JsonObject;
   id: number;
   championKey: number;
-  skinName: string;
   chromas: readonly ChromaRecord[];
 }
 
 function readSkinCandidates(skins: unknown): SkinCandidate[] {
   const candidates: SkinCandidate[] = [];
-  const chromaLists: ChromaRecord[][] = [];
+  const chromas = chromaReader();
   for (const item of entriesOf(skins)) {
     const entry = asObject(item);
     // Recolors are chromas that the skins file also lists on their own; they are not skins.
     if (!entry || entry.skinClassification === RECOLOR) continue;
     const id = asInteger(entry.id);
     if (id === undefined) continue;
-    const skinName = asText(entry.name)?.trim() ?? "";
-    const chromas = readChromas(entry);
-    chromaLists.push(chromas);
-    candidates.push({ entry, id, championKey: Math.floor(id / 1000), skinName, chromas });
+    candidates.push({
+      entry,
+      id,
+      championKey: Math.floor(id / SKINS_PER_CHAMPION),
+      chromas: chromas.read(entry),
+    });
   }
-  sortChromaLists(chromaLists);
+  chromas.sortAll();
   return candidates;
 }
 
-/** Skins by champion name, then shown name, then id; champion names through their places. */
-function skinOrder(champions: readonly ChampionRecord[]): (a: SkinRecord, b: SkinRecord) => number {
+/**
+ * The skins by champion name, then shown name, then id. They are dealt out by their champion
+ * name's place first, so that shown names are compared only among the skins of one champion.
+ */
+function sortedSkins(skins: readonly SkinRecord[], champions: readonly ChampionRecord[]): SkinRecord[] {
   const places = placesInOrder(champions.map((champion) => champion.name));
-  const placeOf = (skin: SkinRecord) => places.get(skin.championName) as number;
-  return (a, b) => placeOf(a) - placeOf(b) || compareText(a.displayName, b.displayName) || a.id - b.id;
+  const byPlace: SkinRecord[][] = Array.from({ length: champions.length }, () => []);
+  for (const skin of skins) byPlace[places.get(skin.championName) as number]?.push(skin);
+  const byShownName = (a: SkinRecord, b: SkinRecord) =>
+    compareText(a.displayName, b.displayName) || a.id - b.id;
+  return byPlace.flatMap((group) => sortShort(group, byShownName));
 }
 
 // The loop below runs for every skin of the game on each catalog load, right after the files were
 // parsed: it is written with plain loops and few short-lived arrays, because what it allocates
 // while the parsed files are still alive is what makes the load's garbage collection expensive.
 
-function skinLineIdsOf(entry: JsonObject): number[] {
-  const lines = asArray(entry.skinLines);
-  // Most skins have one line: a list of exactly one, rather than one grown for several.
-  if (lines.length === 1) {
-    const id = asInteger(asObject(lines[0])?.id);
-    return id === undefined ? [] : [id];
-  }
+function skinLineIdsOf(lines: readonly unknown[]): number[] {
   const ids: number[] = [];
   for (const line of lines) {
     const id = asInteger(asObject(line)?.id);
@@ -147,7 +172,7 @@ interface SkinLineLists {
 function rememberingSkinLineLists(
   names: ReadonlyMap<number, string>,
   themesOfName: (official: string) => readonly string[],
-): (ids: readonly number[], isBase: boolean) => SkinLineLists {
+): (skinLines: unknown, isBase: boolean) => SkinLineLists {
   const listsOf = (ids: readonly number[], isBase: boolean): SkinLineLists => {
     const officialSkinlines = skinLineNamesOf(ids, names);
     return {
@@ -157,28 +182,36 @@ function rememberingSkinLineLists(
   };
   // By the one line's id (-1 for none); base and other skins apart, as only the latter get "Other".
   const known = [new Map<number, SkinLineLists>(), new Map<number, SkinLineLists>()] as const;
-  return (ids, isBase) => {
-    if (ids.length > 1) return listsOf(ids, isBase);
+  return (skinLines, isBase) => {
+    const lines = asArray(skinLines);
+    if (lines.length > 1) return listsOf(skinLineIdsOf(lines), isBase);
+    const id = lines.length === 1 ? asInteger(asObject(lines[0])?.id) : undefined;
     const byLine = known[isBase ? 1 : 0];
-    const line = ids[0] ?? -1;
-    let lists = byLine.get(line);
-    if (lists === undefined) byLine.set(line, (lists = listsOf(ids, isBase)));
+    let lists = byLine.get(id ?? -1);
+    if (lists === undefined) byLine.set(id ?? -1, (lists = listsOf(id === undefined ? [] : [id], isBase)));
     return lists;
   };
 }
 
+const NO_NAMES: readonly string[] = [];
+
 /** The common chroma names a skin wears, in order; its chromas are sorted by name already. */
-function commonChromaNamesOf(chromas: readonly ChromaRecord[], common: ReadonlySet<string>): string[] {
-  const names: string[] = [];
+function commonChromaNamesOf(
+  chromas: readonly ChromaRecord[],
+  common: ReadonlySet<string>,
+): readonly string[] {
+  let names: string[] | undefined;
   for (const { name } of chromas) {
-    if (common.has(name) && !names.includes(name)) names.push(name);
+    if (!common.has(name)) continue;
+    if (names === undefined) names = [name];
+    else if (!names.includes(name)) names.push(name);
   }
-  return names;
+  return names ?? NO_NAMES;
 }
 
 /** Shapes the downloaded files of one language into the catalog the builder matches on. */
 export function buildCatalog(sources: CatalogSources, { ddragonUrl }: CatalogBuildOptions): Catalog {
-  const { champions: championEntries, skinNameById } = readChampionData(sources.championData);
+  const { champions: championEntries, skinNames } = readChampionData(sources.championData);
   const championIdByKey = new Map(championEntries.map((champion) => [champion.key, champion.id]));
 
   const laneTable = laneTableFrom(sources.statisticsText, championIdByKey);
@@ -203,29 +236,32 @@ export function buildCatalog(sources: CatalogSources, { ddragonUrl }: CatalogBui
     sources.defaultSkins === undefined
       ? localizedCandidates
       : groupChromasByDefaultName(
-          localizedCandidates,
+          localizedCandidates.map((candidate) => ({
+            ...candidate,
+            skinName: asText(candidate.entry.name)?.trim() ?? "",
+          })),
           chromaShortNamesById(sources.defaultSkins),
           COMMON_CHROMA_MIN_CHAMPIONS,
         );
   const commonChromas = findCommonChromas(candidates);
   const skinLineListsOf = rememberingSkinLineLists(skinLineNames, rememberingThemesOfSkinLineName());
 
-  const skins: SkinRecord[] = [];
+  const unsortedSkins: SkinRecord[] = [];
   const themeNames = new Set<string>();
   const commonChromaNames = new Set<string>();
   for (const { entry, id, championKey, chromas } of candidates) {
     const art = artByKey.get(championKey);
     if (!art) continue;
     const { champion } = art;
-    const num = id - championKey * 1000;
+    const num = id - championKey * SKINS_PER_CHAMPION;
     const isBase = entry.isBase === true;
-    const name = skinNameById.get(id) ?? asText(entry.name) ?? "";
-    const { officialSkinlines, themes } = skinLineListsOf(skinLineIdsOf(entry), isBase);
+    const name = skinNames.get(id) ?? asText(entry.name) ?? "";
+    const { officialSkinlines, themes } = skinLineListsOf(entry.skinLines, isBase);
     const skinCommonChromas = commonChromaNamesOf(chromas, commonChromas);
     for (const theme of themes) themeNames.add(theme);
     for (const chroma of skinCommonChromas) commonChromaNames.add(chroma);
 
-    skins.push({
+    unsortedSkins.push({
       id,
       championKey,
       championId: champion.id,
@@ -245,7 +281,7 @@ export function buildCatalog(sources: CatalogSources, { ddragonUrl }: CatalogBui
       loadScreenPath: asText(entry.loadScreenPath) || null,
     });
   }
-  skins.sort(skinOrder(champions));
+  const skins = sortedSkins(unsortedSkins, champions);
 
   return {
     version: sources.version,

@@ -59,6 +59,14 @@ describe("chromas", () => {
     ["Garen Noble Garnet", "Garen Noble Garnet"],
     ["Broken (name", "Broken (name"],
     ["Lux ( )", ""],
+    ["Ahri (Ruby))", "Ahri (Ruby))"],
+    [")", ")"],
+    ["", ""],
+    // Every kind of space trim() knows, on either side and inside the parentheses.
+    ["Lux (Ruby)\u00a0", "Ruby"],
+    ["\tAnnie Noir\n", "Annie Noir"],
+    ["Ahri (\u3000Ruby\ufeff)", "Ruby"],
+    ["\u2028Garen Noble Garnet\u2003", "Garen Noble Garnet"],
   ])("%j has the short name %j", (name, short) => {
     expect(chromaShortName(name)).toBe(short);
   });

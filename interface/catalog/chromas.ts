@@ -1,45 +1,82 @@
 import type { ChromaRecord } from "./catalogTypes";
 import { placesInOrder, sortShort } from "./compareText";
-import { asArray, asInteger, asObject, asText } from "./jsonShape";
+import { asArray, asInteger, asObject } from "./jsonShape";
 
 /** A chroma name shared by at least this many champions is offered as a filter of its own. */
 export const COMMON_CHROMA_MIN_CHAMPIONS = 5;
 
+const CLOSING_PARENTHESIS = 41;
+
+/** True when the character at `index` is one that `trim` removes; false past either end. */
+function isSpaceAt(text: string, index: number): boolean {
+  const code = text.charCodeAt(index);
+  return code >= 128 ? text.charAt(index).trim() === "" : code === 32 || (code >= 9 && code <= 13);
+}
+
+/** `text.trim()`, without making a new text for the usual one that has nothing to trim. */
+function trimmed(text: string): string {
+  return isSpaceAt(text, 0) || isSpaceAt(text, text.length - 1) ? text.trim() : text;
+}
+
 /** "Ahri (Ruby)" → "Ruby"; a name without a trailing "(…)" is its own short name. */
 export function chromaShortName(name: string): string {
-  // Written out rather than as a regular expression: it runs for every chroma of the game.
-  const end = name.trimEnd();
-  if (end.endsWith(")")) {
-    const open = end.lastIndexOf("(", end.length - 2);
-    const inner = open < 0 ? undefined : end.slice(open + 1, -1);
-    if (inner !== undefined && !inner.includes(")")) return inner.trim();
+  // Written with character positions rather than trims and a regular expression: it runs for
+  // every chroma of the game, and hardly any name has spaces to trim.
+  const end = isSpaceAt(name, name.length - 1) ? name.trimEnd() : name;
+  const last = end.length - 1;
+  if (end.charCodeAt(last) === CLOSING_PARENTHESIS) {
+    const open = end.lastIndexOf("(", last - 1);
+    if (open >= 0 && end.indexOf(")", open + 1) === last) return trimmed(end.slice(open + 1, last));
   }
-  return name.trim();
+  return trimmed(name);
 }
 
-/** The chromas listed under one skins-file entry, by short name, without unusable ones, unsorted. */
-export function readChromas(skinEntry: unknown): ChromaRecord[] {
-  const chromas: ChromaRecord[] = [];
-  for (const item of asArray(asObject(skinEntry)?.chromas)) {
-    const chroma = asObject(item);
-    const id = asInteger(chroma?.id);
-    const name = chromaShortName(asText(chroma?.name) ?? "");
-    if (id !== undefined && name !== "") chromas.push({ id, name });
-  }
-  return chromas;
+const NO_CHROMAS: readonly ChromaRecord[] = [];
+
+/** Reads the chromas of a catalog's skins one skins-file entry at a time, then sorts them all. */
+export interface ChromaReader {
+  /**
+   * The chromas listed under one entry, by short name, without unusable ones, unsorted; one
+   * shared empty list for an entry without any.
+   */
+  read(skinEntry: unknown): readonly ChromaRecord[];
+  /** Sorts every list read so far by name (locale-aware), then id. */
+  sortAll(): void;
 }
 
-/**
- * Sorts each list by name (locale-aware), then id. The same few hundred names recur across the
- * thousands of skins, so they are put in order once, all together.
- */
-export function sortChromaLists(lists: readonly ChromaRecord[][]): void {
-  const names = new Set<string>();
-  for (const list of lists) for (const { name } of list) names.add(name);
-  const places = placesInOrder(names);
-  const placeOf = (chroma: ChromaRecord) => places.get(chroma.name) as number;
-  const compare = (a: ChromaRecord, b: ChromaRecord) => placeOf(a) - placeOf(b) || a.id - b.id;
-  for (const list of lists) sortShort(list, compare);
+export function chromaReader(): ChromaReader {
+  // Each distinct short name is kept as one text that all chromas of that name share, so the many
+  // lookups by name that follow find it without comparing characters.
+  const names = new Map<string, string>();
+  const lists: ChromaRecord[][] = [];
+  return {
+    read(skinEntry) {
+      const items = asArray(asObject(skinEntry)?.chromas);
+      if (items.length === 0) return NO_CHROMAS;
+      const chromas: ChromaRecord[] = [];
+      for (const item of items) {
+        const chroma = asObject(item);
+        const id = asInteger(chroma?.id);
+        const text = chroma?.name;
+        const short = typeof text === "string" ? chromaShortName(text) : "";
+        if (id === undefined || short === "") continue;
+        let name = names.get(short);
+        if (name === undefined) names.set(short, (name = short));
+        chromas.push({ id, name });
+      }
+      if (chromas.length === 0) return NO_CHROMAS;
+      lists.push(chromas);
+      return chromas;
+    },
+    sortAll() {
+      // The same few hundred names recur across the thousands of skins: they are put in order
+      // once, all together.
+      const places = placesInOrder(names.keys());
+      const placeOf = (chroma: ChromaRecord) => places.get(chroma.name) as number;
+      const compare = (a: ChromaRecord, b: ChromaRecord) => placeOf(a) - placeOf(b) || a.id - b.id;
+      for (const list of lists) sortShort(list, compare);
+    },
+  };
 }
 
 /**

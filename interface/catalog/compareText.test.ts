@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { compareText, placesInOrder } from "./compareText";
-import { readChromas, sortChromaLists } from "./chromas";
+import { chromaReader } from "./chromas";
 
 describe("places in locale-aware order", () => {
   // "é" written as one character and as "e" with a combining accent compare equal.
@@ -20,28 +20,26 @@ describe("places in locale-aware order", () => {
   });
 
   it("sorts each chroma list by name, then id, as one comparison of the two would", () => {
-    const entry = (chromas: [number, string][]) => ({ chromas: chromas.map(([id, name]) => ({ id, name })) });
+    const reader = chromaReader();
+    const read = (chromas: [number, string][]) =>
+      reader.read({ chromas: chromas.map(([id, name]) => ({ id, name })) });
     const lists = [
-      readChromas(
-        entry([
-          [5, `Ahri (${decomposed})`],
-          [3, "Ahri (Ruby)"],
-          [4, `Ahri (${composed})`],
-          [1, "Ahri (amber)"],
-        ]),
-      ),
-      readChromas(
-        entry([
-          [9, "Annie (Ruby)"],
-          [8, "Annie (Amber)"],
-        ]),
-      ),
-      readChromas(entry([])),
+      read([
+        [5, `Ahri (${decomposed})`],
+        [3, "Ahri (Ruby)"],
+        [4, `Ahri (${composed})`],
+        [1, "Ahri (amber)"],
+      ]),
+      read([
+        [9, "Annie (Ruby)"],
+        [8, "Annie (Amber)"],
+      ]),
+      read([]),
     ];
     const expected = lists.map((list) =>
       [...list].sort((a, b) => compareText(a.name, b.name) || a.id - b.id).map(({ id }) => id),
     );
-    sortChromaLists(lists);
+    reader.sortAll();
     expect(lists.map((list) => list.map(({ id }) => id))).toEqual(expected);
     expect(expected).toEqual([[1, 4, 5, 3], [8, 9], []]);
   });

@@ -7,15 +7,18 @@ export interface FormChampion {
   loadScreenUrl(num: number): string;
 }
 
+// Shared by the thousands of skins without stages; the catalog is never changed after the build.
+const NO_FORMS: readonly FormRecord[] = [];
+
 /**
  * The stages of a tiered or quest skin (e.g. "Indie", "Rising Star", "Superstar").
  * An ordinary skin, or one whose quest info lists a single tier, has none.
  */
-export function formsOf(skinEntry: unknown, champion: FormChampion): FormRecord[] {
+export function formsOf(skinEntry: unknown, champion: FormChampion): readonly FormRecord[] {
   const entry = asObject(skinEntry);
   const questInfo = asObject(entry?.questSkinInfo);
   const tiers = asArray(questInfo?.tiers);
-  if (tiers.length < 2) return [];
+  if (tiers.length < 2) return NO_FORMS;
 
   const baseName = asText(questInfo?.name)?.trim() || (asText(entry?.name) ?? "");
   const forms: FormRecord[] = [];

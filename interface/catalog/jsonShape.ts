@@ -21,8 +21,9 @@ export function asText(value: unknown): string | undefined {
 /** An integer given as a number or as decimal text ("103000"), else undefined. */
 export function asInteger(value: unknown): number | undefined {
   if (typeof value === "number") return Number.isInteger(value) ? value : undefined;
-  if (typeof value === "string" && /^-?\d+$/.test(value.trim())) return Number(value.trim());
-  return undefined;
+  if (typeof value !== "string") return undefined;
+  const text = value.trim();
+  return /^-?\d+$/.test(text) ? Number(text) : undefined;
 }
 
 /** The entries of a file that is either a list or an object keyed by id. */
