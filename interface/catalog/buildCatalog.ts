@@ -7,6 +7,7 @@ import { formsOf } from "./forms";
 import { asArray, asInteger, asObject, asText, entriesOf, type JsonObject } from "./jsonShape";
 import { laneTableFrom } from "./laneTable";
 import { remoteLoadScreenUrl } from "./loadScreenUrl";
+import { skinIndex } from "./skinIndex";
 import { rememberingThemesOfSkinLineName, themesOf } from "./themes";
 
 /** The downloaded files of one catalog load, parsed but otherwise untouched. */
@@ -42,35 +43,19 @@ const RECOLOR = "kRecolor";
 /** A skin id is its champion's key times this, plus the skin's number. */
 const SKINS_PER_CHAMPION = 1000;
 
-/**
- * Skin names by skin id, as lists by skin number under each champion key: a few hundred short
- * lists fill much faster than one map of thousands of ids, while the engine is still busy with
- * the freshly parsed files.
- */
-class SkinNames {
-  private readonly byChampion = new Map<number, string[]>();
-
-  set(skinId: number, name: string): void {
-    const championKey = Math.floor(skinId / SKINS_PER_CHAMPION);
-    let names = this.byChampion.get(championKey);
-    if (names === undefined) this.byChampion.set(championKey, (names = []));
-    names[skinId - championKey * SKINS_PER_CHAMPION] = name;
-  }
-
-  get(skinId: number): string | undefined {
-    const championKey = Math.floor(skinId / SKINS_PER_CHAMPION);
-    return this.byChampion.get(championKey)?.[skinId - championKey * SKINS_PER_CHAMPION];
-  }
-}
-
 interface ChampionData {
   champions: Omit<ChampionRecord, "lanes">[];
-  skinNames: SkinNames;
+  /**
+   * Skin names by champion key (a skin id's thousands) and skin number (the rest). A few hundred
+   * short lists fill much faster than one map of thousands of ids while the engine is still
+   * collecting the freshly parsed files.
+   */
+  skinNames: Map<number, string[]>;
 }
 
 function readChampionData(championData: unknown): ChampionData {
   const champions: Omit<ChampionRecord, "lanes">[] = [];
-  const skinNames = new SkinNames();
+  const skinNames = new Map<number, string[]>();
   for (const [id, value] of Object.entries(asObject(asObject(championData)?.data) ?? {})) {
     const entry = asObject(value);
     const key = asInteger(entry?.key);
@@ -79,7 +64,11 @@ function readChampionData(championData: unknown): ChampionData {
       const skin = asObject(item);
       const skinId = asInteger(skin?.id);
       const name = asText(skin?.name);
-      if (skinId !== undefined && name) skinNames.set(skinId, name);
+      if (skinId === undefined || !name) continue;
+      const championKey = Math.floor(skinId / SKINS_PER_CHAMPION);
+      let names = skinNames.get(championKey);
+      if (names === undefined) skinNames.set(championKey, (names = []));
+      names[skinId - championKey * SKINS_PER_CHAMPION] = name;
     }
   }
   return { champions, skinNames };
@@ -255,13 +244,13 @@ export function buildCatalog(sources: CatalogSources, { ddragonUrl }: CatalogBui
     const { champion } = art;
     const num = id - championKey * SKINS_PER_CHAMPION;
     const isBase = entry.isBase === true;
-    const name = skinNames.get(id) ?? asText(entry.name) ?? "";
+    const name = skinNames.get(championKey)?.[num] ?? asText(entry.name) ?? "";
     const { officialSkinlines, themes } = skinLineListsOf(entry.skinLines, isBase);
     const skinCommonChromas = commonChromaNamesOf(chromas, commonChromas);
     for (const theme of themes) themeNames.add(theme);
     for (const chroma of skinCommonChromas) commonChromaNames.add(chroma);
 
-    unsortedSkins.push({
+    const skin: SkinRecord = {
       id,
       championKey,
       championId: champion.id,
@@ -279,7 +268,8 @@ export function buildCatalog(sources: CatalogSources, { ddragonUrl }: CatalogBui
       forms: formsOf(entry, art),
       loadScreenUrl: art.loadScreenUrl(num),
       loadScreenPath: asText(entry.loadScreenPath) || null,
-    });
+    };
+    unsortedSkins.push(skin);
   }
   const skins = sortedSkins(unsortedSkins, champions);
 
@@ -292,7 +282,7 @@ export function buildCatalog(sources: CatalogSources, { ddragonUrl }: CatalogBui
     themes: sortedDistinct(themeNames),
     chromas: sortedDistinct(commonChromaNames),
     championById,
-    skinById: new Map(skins.map((skin) => [skin.id, skin])),
+    skinById: skinIndex(skins),
     championIdsByLane: laneTable.championIdsByLane,
     lanesByChampionId: laneTable.lanesByChampionId,
   };

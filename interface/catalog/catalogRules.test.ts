@@ -75,6 +75,9 @@ describe("chromas", () => {
     const ruby = (championKey: number) => ({ championKey, chromas: [{ id: championKey, name: "Ruby" }] });
     expect(findCommonChromas([1, 2, 3, 4, 4].map(ruby))).toEqual(new Set());
     expect(findCommonChromas([1, 2, 3, 4, 5].map(ruby))).toEqual(new Set(["Ruby"]));
+    // In any order: one champion's skins apart from each other still count once.
+    expect(findCommonChromas([4, 1, 4, 2, 3, 1].map(ruby))).toEqual(new Set());
+    expect(findCommonChromas([5, 1, 4, 2, 3, 1].map(ruby))).toEqual(new Set(["Ruby"]));
   });
 });
 

@@ -56,6 +56,9 @@ export interface SkinRecord {
   loadScreenPath: string | null;
 }
 
+/** Skins by id: what the app asks of the catalog's own table, which a Map answers as well. */
+export type SkinLookup = Pick<ReadonlyMap<number, SkinRecord>, "get" | "has" | "size">;
+
 /** Everything the builder matches on, for one language. */
 export interface Catalog {
   version: string;
@@ -68,7 +71,7 @@ export interface Catalog {
   themes: readonly string[];
   chromas: readonly string[];
   championById: ReadonlyMap<string, ChampionRecord>;
-  skinById: ReadonlyMap<number, SkinRecord>;
+  skinById: SkinLookup;
   championIdsByLane: Readonly<Record<Lane, readonly string[]>>;
   lanesByChampionId: ReadonlyMap<string, readonly Lane[]>;
 }

@@ -79,24 +79,48 @@ export function chromaReader(): ChromaReader {
   };
 }
 
+interface ChromaSkin {
+  readonly championKey: number;
+  readonly chromas: readonly ChromaRecord[];
+}
+
+/** What the count below knows of one chroma name. */
+interface NameCount {
+  /** The champion whose skins were counted last. */
+  champion: number;
+  champions: number;
+}
+
 /**
  * The chroma names worn by skins of enough different champions to be worth matching on.
- * `skins` pairs each skin's champion key with its chromas; base skins count like any other.
+ * Base skins count like any other.
  */
-export function findCommonChromas(
-  skins: Iterable<{ championKey: number; chromas: readonly ChromaRecord[] }>,
-): Set<string> {
-  const championsByName = new Map<string, Set<number>>();
-  for (const { championKey, chromas } of skins) {
+export function findCommonChromas(skins: readonly ChromaSkin[]): Set<string> {
+  // Counted champion by champion (the skins file lists them so already), so that a name's count
+  // grows whenever a champion wears it other than the last one counted: no set of champions per
+  // name is needed.
+  const inOrder = isByChampion(skins) ? skins : [...skins].sort((a, b) => a.championKey - b.championKey);
+  const counts = new Map<string, NameCount>();
+  for (const { championKey, chromas } of inOrder) {
     for (const { name } of chromas) {
-      let champions = championsByName.get(name);
-      if (!champions) championsByName.set(name, (champions = new Set()));
-      champions.add(championKey);
+      const count = counts.get(name);
+      if (count === undefined) counts.set(name, { champion: championKey, champions: 1 });
+      else if (count.champion !== championKey) {
+        count.champion = championKey;
+        count.champions += 1;
+      }
     }
   }
   const common = new Set<string>();
-  for (const [name, champions] of championsByName) {
-    if (champions.size >= COMMON_CHROMA_MIN_CHAMPIONS) common.add(name);
+  for (const [name, { champions }] of counts) {
+    if (champions >= COMMON_CHROMA_MIN_CHAMPIONS) common.add(name);
   }
   return common;
+}
+
+function isByChampion(skins: readonly ChromaSkin[]): boolean {
+  for (let index = 1; index < skins.length; index += 1) {
+    if ((skins[index - 1] as ChromaSkin).championKey > (skins[index] as ChromaSkin).championKey) return false;
+  }
+  return true;
 }
