@@ -6,7 +6,7 @@ import { compareText, placesInOrder, sortedDistinct, sortShort } from "./compare
 import { formsOf } from "./forms";
 import { asArray, asInteger, asObject, asText, entriesOf, type JsonObject } from "./jsonShape";
 import { laneTableFrom } from "./laneTable";
-import { remoteLoadScreenUrl } from "./loadScreenUrl";
+import { remoteLoadScreenUrls } from "./loadScreenUrl";
 import { skinIndex } from "./skinIndex";
 import { rememberingThemesOfSkinLineName, themesOf } from "./themes";
 
@@ -214,7 +214,7 @@ export function buildCatalog(sources: CatalogSources, { ddragonUrl }: CatalogBui
       {
         champion,
         key: champion.key,
-        loadScreenUrl: (num: number) => remoteLoadScreenUrl(ddragonUrl, champion, num),
+        loadScreenUrl: remoteLoadScreenUrls(ddragonUrl, champion),
       },
     ]),
   );

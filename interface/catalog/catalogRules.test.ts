@@ -3,7 +3,7 @@ import { chromaShortName, findCommonChromas } from "./chromas";
 import { clientTextFor } from "./clientText";
 import { formsOf } from "./forms";
 import { embeddedStatisticsJson, laneTableFrom } from "./laneTable";
-import { remoteLoadScreenUrl } from "./loadScreenUrl";
+import { remoteLoadScreenUrls } from "./loadScreenUrl";
 import { rarityLabel, RARITY_ORDER } from "./rarity";
 import { compareText, sortShort } from "./compareText";
 import { rememberingThemesOfSkinLineName, themesOf } from "./themes";
@@ -218,7 +218,7 @@ describe("lane table", () => {
   });
 });
 
-describe("remoteLoadScreenUrl", () => {
+describe("remoteLoadScreenUrls", () => {
   it.each([
     [{ id: "Ahri", key: 103, name: "Ahri" }, 0, "https://dd/cdn/img/champion/loading/Ahri_0.jpg"],
     [
@@ -237,6 +237,6 @@ describe("remoteLoadScreenUrl", () => {
       "https://dd/cdn/img/champion/loading/FiddleSticks_1.jpg",
     ],
   ])("%j number %i", (champion, num, url) => {
-    expect(remoteLoadScreenUrl("https://dd", champion, num)).toBe(url);
+    expect(remoteLoadScreenUrls("https://dd", champion)(num)).toBe(url);
   });
 });

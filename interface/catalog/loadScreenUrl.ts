@@ -9,12 +9,19 @@ export interface LoadScreenChampion {
   name: string;
 }
 
-/** The remote load-screen picture of one skin (or tier) of a champion. */
-export function remoteLoadScreenUrl(ddragonUrl: string, champion: LoadScreenChampion, num: number): string {
+/**
+ * The remote load-screen pictures of a champion's skins (and tiers), by skin number. The part of
+ * the address all of them share is put together once: the catalog build asks for thousands.
+ */
+export function remoteLoadScreenUrls(
+  ddragonUrl: string,
+  champion: LoadScreenChampion,
+): (num: number) => string {
   const isFiddlesticks =
     champion.key === FIDDLESTICKS_KEY ||
     champion.id === FIDDLESTICKS_NAME ||
     champion.name === FIDDLESTICKS_NAME;
   const fileId = isFiddlesticks ? FIDDLESTICKS_FILE_ID : champion.id;
-  return `${ddragonUrl}/cdn/img/champion/loading/${fileId}_${num}.jpg`;
+  const start = `${ddragonUrl}/cdn/img/champion/loading/${fileId}_`;
+  return (num) => `${start}${num}.jpg`;
 }
