@@ -2,7 +2,7 @@ import type { Catalog, ChampionRecord, ChromaRecord, SkinRecord } from "./catalo
 import { chromaShortNamesById, groupChromasByDefaultName } from "./chromaGroups";
 import { chromaReader, COMMON_CHROMA_MIN_CHAMPIONS, findCommonChromas } from "./chromas";
 import { clientTextFor } from "./clientText";
-import { compareText, placesInOrder, sortedDistinct, sortShort } from "./compareText";
+import { compareText, sortedDistinct, sortShort } from "./compareText";
 import { formsOf } from "./forms";
 import { asArray, asInteger, asObject, asText, entriesOf, type JsonObject } from "./jsonShape";
 import { laneTableFrom } from "./laneTable";
@@ -114,16 +114,26 @@ function readSkinCandidates(skins: unknown): SkinCandidate[] {
 }
 
 /**
- * The skins by champion name, then shown name, then id. They are dealt out by their champion
- * name's place first, so that shown names are compared only among the skins of one champion.
+ * Each champion's place in name order, for champions sorted by name already: its index, or the
+ * place of the one before when their names compare equal.
  */
-function sortedSkins(skins: readonly SkinRecord[], champions: readonly ChampionRecord[]): SkinRecord[] {
-  const places = placesInOrder(champions.map((champion) => champion.name));
-  const byPlace: SkinRecord[][] = Array.from({ length: champions.length }, () => []);
-  for (const skin of skins) byPlace[places.get(skin.championName) as number]?.push(skin);
+function namePlaces(champions: readonly ChampionRecord[]): number[] {
+  const places: number[] = [];
+  champions.forEach((champion, index) => {
+    const previous = champions[index - 1];
+    const tied = previous !== undefined && compareText(previous.name, champion.name) === 0;
+    places.push(tied ? (places[index - 1] as number) : index);
+  });
+  return places;
+}
+
+/** Skins dealt out by their champion name's place, each group sorted by shown name, then id. */
+function joinedInOrder(skinsByPlace: readonly SkinRecord[][]): SkinRecord[] {
   const byShownName = (a: SkinRecord, b: SkinRecord) =>
     compareText(a.displayName, b.displayName) || a.id - b.id;
-  return byPlace.flatMap((group) => sortShort(group, byShownName));
+  const skins: SkinRecord[] = [];
+  for (const group of skinsByPlace) for (const skin of sortShort(group, byShownName)) skins.push(skin);
+  return skins;
 }
 
 // The loop below runs for every skin of the game on each catalog load, right after the files were
@@ -208,12 +218,14 @@ export function buildCatalog(sources: CatalogSources, { ddragonUrl }: CatalogBui
     .map((champion) => ({ ...champion, lanes: laneTable.lanesByChampionId.get(champion.id) ?? [] }))
     .sort((a, b) => compareText(a.name, b.name) || compareText(a.id, b.id));
   const championById = new Map(champions.map((champion) => [champion.id, champion]));
+  const places = namePlaces(champions);
   const artByKey = new Map(
-    champions.map((champion) => [
+    champions.map((champion, index) => [
       champion.key,
       {
         champion,
         key: champion.key,
+        place: places[index] as number,
         loadScreenUrl: remoteLoadScreenUrls(ddragonUrl, champion),
       },
     ]),
@@ -235,7 +247,9 @@ export function buildCatalog(sources: CatalogSources, { ddragonUrl }: CatalogBui
   const commonChromas = findCommonChromas(candidates);
   const skinLineListsOf = rememberingSkinLineLists(skinLineNames, rememberingThemesOfSkinLineName());
 
-  const unsortedSkins: SkinRecord[] = [];
+  // Skins by champion name first: dealt out by their champion's place, so that shown names are
+  // compared only among the skins of one champion.
+  const skinsByPlace: SkinRecord[][] = champions.map(() => []);
   const themeNames = new Set<string>();
   const commonChromaNames = new Set<string>();
   for (const { entry, id, championKey, chromas } of candidates) {
@@ -269,9 +283,9 @@ export function buildCatalog(sources: CatalogSources, { ddragonUrl }: CatalogBui
       loadScreenUrl: art.loadScreenUrl(num),
       loadScreenPath: asText(entry.loadScreenPath) || null,
     };
-    unsortedSkins.push(skin);
+    skinsByPlace[art.place]?.push(skin);
   }
-  const skins = sortedSkins(unsortedSkins, champions);
+  const skins = joinedInOrder(skinsByPlace);
 
   return {
     version: sources.version,

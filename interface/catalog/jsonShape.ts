@@ -22,8 +22,19 @@ export function asText(value: unknown): string | undefined {
 export function asInteger(value: unknown): number | undefined {
   if (typeof value === "number") return Number.isInteger(value) ? value : undefined;
   if (typeof value !== "string") return undefined;
+  // Ids come as bare digits thousands of times per catalog: those skip the trim and the pattern.
+  if (isDigits(value)) return Number(value);
   const text = value.trim();
   return /^-?\d+$/.test(text) ? Number(text) : undefined;
+}
+
+function isDigits(text: string): boolean {
+  if (text.length === 0) return false;
+  for (let index = 0; index < text.length; index += 1) {
+    const code = text.charCodeAt(index);
+    if (code < 48 || code > 57) return false;
+  }
+  return true;
 }
 
 /** The entries of a file that is either a list or an object keyed by id. */
