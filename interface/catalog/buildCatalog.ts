@@ -2,7 +2,7 @@ import type { Catalog, ChampionRecord, ChromaRecord, SkinRecord } from "./catalo
 import { chromaShortNamesById, groupChromasByDefaultName } from "./chromaGroups";
 import { chromaReader, COMMON_CHROMA_MIN_CHAMPIONS, findCommonChromas } from "./chromas";
 import { clientTextFor } from "./clientText";
-import { compareText, sortedDistinct, sortShort } from "./compareText";
+import { compareText, placesOfSorted, sortedDistinct, sortShort } from "./compareText";
 import { formsOf } from "./forms";
 import { asArray, asInteger, asObject, asText, entriesOf, type JsonObject } from "./jsonShape";
 import { laneTableFrom } from "./laneTable";
@@ -113,20 +113,6 @@ function readSkinCandidates(skins: unknown): SkinCandidate[] {
   return candidates;
 }
 
-/**
- * Each champion's place in name order, for champions sorted by name already: its index, or the
- * place of the one before when their names compare equal.
- */
-function namePlaces(champions: readonly ChampionRecord[]): number[] {
-  const places: number[] = [];
-  champions.forEach((champion, index) => {
-    const previous = champions[index - 1];
-    const tied = previous !== undefined && compareText(previous.name, champion.name) === 0;
-    places.push(tied ? (places[index - 1] as number) : index);
-  });
-  return places;
-}
-
 /** Skins dealt out by their champion name's place, each group sorted by shown name, then id. */
 function joinedInOrder(skinsByPlace: readonly SkinRecord[][]): SkinRecord[] {
   const byShownName = (a: SkinRecord, b: SkinRecord) =>
@@ -186,8 +172,9 @@ function rememberingSkinLineLists(
     if (lines.length > 1) return listsOf(skinLineIdsOf(lines), isBase);
     const id = lines.length === 1 ? asInteger(asObject(lines[0])?.id) : undefined;
     const byLine = known[isBase ? 1 : 0];
-    let lists = byLine.get(id ?? -1);
-    if (lists === undefined) byLine.set(id ?? -1, (lists = listsOf(id === undefined ? [] : [id], isBase)));
+    const line = id ?? -1;
+    let lists = byLine.get(line);
+    if (lists === undefined) byLine.set(line, (lists = listsOf(id === undefined ? [] : [id], isBase)));
     return lists;
   };
 }
@@ -218,7 +205,8 @@ export function buildCatalog(sources: CatalogSources, { ddragonUrl }: CatalogBui
     .map((champion) => ({ ...champion, lanes: laneTable.lanesByChampionId.get(champion.id) ?? [] }))
     .sort((a, b) => compareText(a.name, b.name) || compareText(a.id, b.id));
   const championById = new Map(champions.map((champion) => [champion.id, champion]));
-  const places = namePlaces(champions);
+  // Champions are sorted by name: their places in that order come straight from it.
+  const places = placesOfSorted(champions.map((champion) => champion.name));
   const artByKey = new Map(
     champions.map((champion, index) => [
       champion.key,

@@ -1,5 +1,5 @@
 import type { ChromaRecord } from "./catalogTypes";
-import { chromaShortName } from "./chromas";
+import { type ChampionChromas, chromaShortName } from "./chromas";
 import { compareText } from "./compareText";
 import { asArray, asInteger, asObject, asText, entriesOf } from "./jsonShape";
 
@@ -11,11 +11,9 @@ import { asArray, asInteger, asObject, asText, entriesOf } from "./jsonShape";
  * where the language gives all of its chromas one.
  */
 
-/** A skin's champion, localized name and chromas, as the common-chroma count needs them. */
-export interface ChromaSkin {
-  readonly championKey: number;
+/** A skin's champion, localized name and chromas, as the grouping needs them. */
+export interface ChromaSkin extends ChampionChromas {
   readonly skinName: string;
-  readonly chromas: readonly ChromaRecord[];
 }
 
 function chromaNames(skins: unknown): Array<{ id: number | undefined; name: string }> {

@@ -79,7 +79,8 @@ export function chromaReader(): ChromaReader {
   };
 }
 
-interface ChromaSkin {
+/** A skin's champion and chromas, as the common-chroma count needs them. */
+export interface ChampionChromas {
   readonly championKey: number;
   readonly chromas: readonly ChromaRecord[];
 }
@@ -95,7 +96,7 @@ interface NameCount {
  * The chroma names worn by skins of enough different champions to be worth matching on.
  * Base skins count like any other.
  */
-export function findCommonChromas(skins: readonly ChromaSkin[]): Set<string> {
+export function findCommonChromas(skins: readonly ChampionChromas[]): Set<string> {
   // Counted champion by champion (the skins file lists them so already), so that a name's count
   // grows whenever a champion wears it other than the last one counted: no set of champions per
   // name is needed.
@@ -118,9 +119,10 @@ export function findCommonChromas(skins: readonly ChromaSkin[]): Set<string> {
   return common;
 }
 
-function isByChampion(skins: readonly ChromaSkin[]): boolean {
+function isByChampion(skins: readonly ChampionChromas[]): boolean {
   for (let index = 1; index < skins.length; index += 1) {
-    if ((skins[index - 1] as ChromaSkin).championKey > (skins[index] as ChromaSkin).championKey) return false;
+    if ((skins[index - 1] as ChampionChromas).championKey > (skins[index] as ChampionChromas).championKey)
+      return false;
   }
   return true;
 }

@@ -21,11 +21,20 @@ export function sortedDistinct(values: Iterable<string>): string[] {
  */
 export function placesInOrder(texts: Iterable<string>): Map<string, number> {
   const sorted = sortedDistinct(texts);
-  const places = new Map<string, number>();
+  const places = placesOfSorted(sorted);
+  return new Map(sorted.map((text, index) => [text, places[index] as number]));
+}
+
+/**
+ * The place of each of `sorted` (texts in locale-aware order already): its index, or the place
+ * of the one before when the two compare equal.
+ */
+export function placesOfSorted(sorted: readonly string[]): number[] {
+  const places: number[] = [];
   sorted.forEach((text, index) => {
     const previous = sorted[index - 1];
     const tied = previous !== undefined && compareText(previous, text) === 0;
-    places.set(text, tied ? (places.get(previous) as number) : index);
+    places.push(tied ? (places[index - 1] as number) : index);
   });
   return places;
 }
