@@ -76,10 +76,10 @@ export default tseslint.config(
           ],
           patterns: [
             {
-              // The catalog's own pure rules (base skin, lanes, rarity order, lore tags, text
-              // order) are the vocabulary every model matches on; copying them would let two
+              // The catalog's own pure rules (base skin, skin ids, lanes, rarity order, lore tags,
+              // text order) are the vocabulary every model matches on; copying them would let two
               // versions of one rule drift apart.
-              regex: String.raw`^\.\./(?!\.\./catalog/(skinQueries|lanes|rarity|compareText|enrichment)$)`,
+              regex: String.raw`^\.\./(?!\.\./catalog/(skinQueries|skinIds|lanes|rarity|compareText|enrichment)$)`,
               allowTypeImports: true,
               message: "model/ imports nothing outside itself but types and the catalog's pure rules.",
             },

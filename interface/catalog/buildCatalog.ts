@@ -7,6 +7,7 @@ import { formsOf } from "./forms";
 import { asArray, asInteger, asObject, asText, entriesOf, type JsonObject } from "./jsonShape";
 import { laneTableFrom } from "./laneTable";
 import { remoteLoadScreenUrls } from "./loadScreenUrl";
+import { championKeyOfSkin, SKINS_PER_CHAMPION } from "./skinIds";
 import { skinIndex } from "./skinIndex";
 import { rememberingThemesOfSkinLineName, themesOf } from "./themes";
 
@@ -40,9 +41,6 @@ export interface CatalogBuildOptions {
 
 const RECOLOR = "kRecolor";
 
-/** A skin id is its champion's key times this, plus the skin's number. */
-const SKINS_PER_CHAMPION = 1000;
-
 interface ChampionData {
   champions: Omit<ChampionRecord, "lanes">[];
   /**
@@ -65,7 +63,7 @@ function readChampionData(championData: unknown): ChampionData {
       const skinId = asInteger(skin?.id);
       const name = asText(skin?.name);
       if (skinId === undefined || !name) continue;
-      const championKey = Math.floor(skinId / SKINS_PER_CHAMPION);
+      const championKey = championKeyOfSkin(skinId);
       let names = skinNames.get(championKey);
       if (names === undefined) skinNames.set(championKey, (names = []));
       names[skinId - championKey * SKINS_PER_CHAMPION] = name;
@@ -105,7 +103,7 @@ function readSkinCandidates(skins: unknown): SkinCandidate[] {
     candidates.push({
       entry,
       id,
-      championKey: Math.floor(id / SKINS_PER_CHAMPION),
+      championKey: championKeyOfSkin(id),
       chromas: chromas.read(entry),
     });
   }

@@ -1,5 +1,6 @@
 import type { FormRecord } from "./catalogTypes";
 import { asArray, asInteger, asObject, asText } from "./jsonShape";
+import { SKINS_PER_CHAMPION } from "./skinIds";
 
 export interface FormChampion {
   key: number;
@@ -27,7 +28,7 @@ export function formsOf(skinEntry: unknown, champion: FormChampion): readonly Fo
     const id = asInteger(tier?.id);
     const name = asText(tier?.name);
     if (id === undefined || !name) continue;
-    const num = id - champion.key * 1000;
+    const num = id - champion.key * SKINS_PER_CHAMPION;
     forms.push({
       id,
       num,

@@ -1,4 +1,5 @@
 import type { Catalog, SkinRecord } from "../../catalog/catalogTypes";
+import { championKeyOfSkin } from "../../catalog/skinIds";
 import { formIndex } from "../../catalog/skinQueries";
 import { type BuilderToggles, fitAvailable, isLaneLocked, laneLocksAvailable } from "./filterRecord";
 import {
@@ -79,8 +80,6 @@ export interface PickedSkin {
   readonly withinReachAcquisitionLabel: string;
 }
 
-const championKeyOf = (skinId: number) => Math.floor(skinId / 1000);
-
 /** Puts a skin in the slot; another slot holding the same champion gives its pick up. */
 export function pickSkin(slots: Slots, slotId: string, pick: PickedSkin): Slots {
   const { skin } = pick;
@@ -100,7 +99,7 @@ export function pickSkin(slots: Slots, slotId: string, pick: PickedSkin): Slots 
         requireFit: false,
       };
     }
-    if (slot.selectedSkinId !== null && championKeyOf(slot.selectedSkinId) === skin.championKey) {
+    if (slot.selectedSkinId !== null && championKeyOfSkin(slot.selectedSkinId) === skin.championKey) {
       return clearedSelection(slot);
     }
     return slot;
