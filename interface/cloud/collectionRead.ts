@@ -1,6 +1,6 @@
 import { errorText } from "../shell/host";
 import { requestClientStatus, requestCollectionSnapshot } from "../shell/hostCommands";
-import { notRunningStatus, type CollectionSnapshot } from "../shell/hostRecords";
+import { failedStatusRequest, type CollectionSnapshot } from "../shell/hostRecords";
 import { isLanguage, languageTag } from "../shell/i18n";
 import { accountIdentity } from "../shell/persistence/accountIdentity";
 import { readSyncAttempt, writeSyncAttempt } from "../shell/persistence/syncAttempt";
@@ -52,13 +52,37 @@ export async function readCollection(set: Set, get: Get, trigger: "button" | "au
   try {
     snapshot = await requestCollectionSnapshot();
   } catch (error) {
-    if (get().readGeneration !== generation) return;
+    // After a sign-out the reset's message stays: a read that failed meanwhile changes nothing.
+    if (get().readGeneration !== generation) {
+      set({ readingCollection: false });
+      return;
+    }
     set({ statusMessage: errorText(error) || "Update failed", readingCollection: false });
     get().showToast("error", "Sync failed");
     return;
   }
-  if (get().readGeneration !== generation) return;
+  const identity = accountIdentity(collectionFromSnapshot(snapshot, new Date()));
+  if (get().readGeneration !== generation && get().accountIdentity !== identity) {
+    keepForAbsentAccount(set, get, snapshot);
+    return;
+  }
   keepSnapshot(set, get, snapshot);
+}
+
+/**
+ * The client signed out while it was being read, and the account read is not back in use: the
+ * collection goes into that account's record, where it is in use as soon as the account returns.
+ * Its upload waits for that: the cloud hears of it on the account's next read.
+ */
+function keepForAbsentAccount(set: Set, get: Get, snapshot: CollectionSnapshot): void {
+  const state = get();
+  state.keepCollectionFor(collectionFromSnapshot(snapshot, new Date()));
+  const summary = collectionSummary(snapshot, countFormat(state.preferences.language));
+  set({
+    readingCollection: false,
+    statusMessage: `${summary}. The League client signed out before the read ended; the collection is kept for that Riot account.`,
+  });
+  state.showToast("success", "Collection synced locally");
 }
 
 function keepSnapshot(set: Set, get: Get, snapshot: CollectionSnapshot): void {
@@ -75,7 +99,7 @@ function keepSnapshot(set: Set, get: Get, snapshot: CollectionSnapshot): void {
   // One status request at once, outside the five-second rhythm, so the header follows the read.
   void requestClientStatus().then(
     (status) => get().applyClientStatus(status),
-    (error: unknown) => get().applyClientStatus(notRunningStatus(errorText(error))),
+    (error: unknown) => get().applyClientStatus(failedStatusRequest(errorText(error))),
   );
 
   const after = get();

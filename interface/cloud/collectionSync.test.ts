@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { emptySlots } from "../builder/model/slotRecord";
 import { catalog } from "../builder/model/testing/fixtureCatalog";
-import type { CollectionSnapshot, LcuStatus } from "../shell/hostRecords";
+import { failedStatusRequest, type CollectionSnapshot, type LcuStatus } from "../shell/hostRecords";
 import { accountStateKey, STORAGE_KEYS } from "../shell/persistence/keys";
 import { createAppStore, readStoredState, type AppStore } from "../shell/store";
 import { collectionOf, runningStatus, store, stored, summonerOf } from "../shell/testing/fixtures";
@@ -24,8 +24,11 @@ const offline: LcuStatus = {
   install_dir: null,
   summoner: null,
   message: "League client lockfile was not found. Open the client, log in, then press Update collection.",
+  summoner_unknown: false,
 };
 const signedOut = runningStatus(null);
+/** The client runs, but its summoner could not be read (a time-out, a dropped connection). */
+const unreadSummoner: LcuStatus = { ...runningStatus(null), summoner_unknown: true };
 
 /** Slots that show whose they are: the first slot names the player `owner`. */
 function slotsOf(owner: string) {
@@ -188,6 +191,42 @@ describe("account tracking over a sequence of client statuses", () => {
       identity: "aaaa-puuid",
       status: "Loaded local Dravolin state for Ada#EUW.",
       toast: "League account changed",
+      slotOwner: "a-slot",
+    },
+    {
+      name: "one answer that could not read the summoner is not a sign-out",
+      setup: startWithA,
+      statuses: [runningStatus(A), unreadSummoner, runningStatus(A)],
+      identity: "aaaa-puuid",
+      status: "Loaded local Dravolin state for Ada#EUW.",
+      toast: null,
+      slotOwner: "a-slot",
+    },
+    {
+      name: "one failed status request is not a sign-out",
+      setup: startWithA,
+      statuses: [runningStatus(A), failedStatusRequest("Bridge closed."), runningStatus(A)],
+      identity: "aaaa-puuid",
+      status: "Loaded local Dravolin state for Ada#EUW.",
+      toast: null,
+      slotOwner: "a-slot",
+    },
+    {
+      name: "two answers in a row that could not read the summoner are a sign-out",
+      setup: startWithA,
+      statuses: [runningStatus(A), unreadSummoner, failedStatusRequest("Bridge closed.")],
+      identity: "",
+      status: SIGNED_OUT_MESSAGE,
+      toast: null,
+      slotOwner: "",
+    },
+    {
+      name: "uncertain answers with a certain one between them are not a sign-out",
+      setup: startWithA,
+      statuses: [runningStatus(A), unreadSummoner, runningStatus(A), unreadSummoner],
+      identity: "aaaa-puuid",
+      status: "Loaded local Dravolin state for Ada#EUW.",
+      toast: null,
       slotOwner: "a-slot",
     },
     {
@@ -394,7 +433,7 @@ describe("the collection read", () => {
     expect(app.getState().statusMessage).toBe("Please wait 1s before syncing this collection again.");
   });
 
-  it("a sign-out during a read drops its result", async () => {
+  it("a sign-out during a read keeps its result for the account it names, beside its slots", async () => {
     startWithA();
     let answer!: (snapshot: CollectionSnapshot) => void;
     answers.sync_local_collection = () => new Promise((resolve) => (answer = resolve));
@@ -402,14 +441,45 @@ describe("the collection read", () => {
     status(runningStatus(A));
     const read = app.getState().readCollection("button");
     status(signedOut);
+    // The read is never cancelled: the button stays busy until the client has answered.
+    expect(app.getState().readingCollection).toBe(true);
     answer(snapshotOf(A));
     await read;
     expect(app.getState()).toMatchObject({
       accountIdentity: "",
       localCollection: null,
-      statusMessage: SIGNED_OUT_MESSAGE,
+      readingCollection: false,
+      statusMessage:
+        "Updated 3 skins and 1 mastery records for Ada#EUW, with chromas on 1 skins. The League client signed out before the read ended; the collection is kept for that Riot account.",
     });
     expect(gateway.calls).toEqual([]);
+    const record = stored(accountStateKey("aaaa-puuid")) as {
+      collection: { ownedSkinIds: number[] };
+      slots: { sourceId: string }[];
+    };
+    expect(record.collection.ownedSkinIds).toEqual([103001, 103002, 103003]);
+    expect(record.slots[0]?.sourceId).toBe("a-slot");
+
+    // Back in, A's state is in use with the collection that was read.
+    status(runningStatus(A));
+    expect(app.getState().localCollection?.ownedSkinIds).toEqual([103001, 103002, 103003]);
+    expect(app.getState().slots[0]?.sourceId).toBe("a-slot");
+  });
+
+  it("a read that ends after the same account signed back in is applied as usual", async () => {
+    startWithA();
+    let answer!: (snapshot: CollectionSnapshot) => void;
+    answers.sync_local_collection = () => new Promise((resolve) => (answer = resolve));
+    begin();
+    status(runningStatus(A));
+    const read = app.getState().readCollection("button");
+    status(signedOut);
+    status(runningStatus(A));
+    answer(snapshotOf(A));
+    await read;
+    expect(app.getState()).toMatchObject({ accountIdentity: "aaaa-puuid", readingCollection: false });
+    expect(app.getState().localCollection?.ownedSkinIds).toEqual([103001, 103002, 103003]);
+    expect(gateway.calls.map(({ name }) => name)[0]).toBe("syncCollection");
   });
 });
 

@@ -15,7 +15,7 @@ import { selectCollectionReady, selectHasState } from "./syncSelectors";
 export interface CollectionSyncSlice {
   /** A collection read is under way. */
   readonly readingCollection: boolean;
-  /** Advanced by a full reset: a read that started before it drops its result. */
+  /** Advanced by a full reset: a read that started before it keeps its result for its account. */
   readonly readGeneration: number;
   /** What the previous client status showed; null before the first status of the launch. */
   readonly lastSeenClient: SeenClient | null;
@@ -87,8 +87,10 @@ export const createCollectionSyncSlice: AppSlice<CollectionSyncSlice> = (set, ge
   },
 });
 
-/** A full reset stops waiting for a read in flight: its late result is dropped. */
+/**
+ * A full reset marks a read in flight as started before it. The read itself goes on (the button
+ * stays busy until it ends) and its result goes to the account it names.
+ */
 export const collectionSyncReset = (state: CollectionSyncSlice) => ({
-  readingCollection: false,
   readGeneration: state.readGeneration + 1,
 });

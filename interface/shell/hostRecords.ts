@@ -20,6 +20,11 @@ export interface LcuStatus {
   readonly install_dir: string | null;
   readonly summoner: SummonerIdentity | null;
   readonly message: string;
+  /**
+   * True when `summoner` is null only because it could not be read (a time-out, a dropped
+   * connection, a server error): that says nothing about whether anyone signed out.
+   */
+  readonly summoner_unknown: boolean;
 }
 
 /** One entry of `league_friends`: a friend on the League client's friend list. */
@@ -58,9 +63,18 @@ export interface InstallLocationStatus {
   readonly message: string;
 }
 
-/** The client status used when the request itself failed: the client counts as not running. */
+/** A client status with no client: nobody is signed in, for certain. */
 export function notRunningStatus(message: string): LcuStatus {
-  return { is_running: false, port: null, install_dir: null, summoner: null, message };
+  return { is_running: false, port: null, install_dir: null, summoner: null, message, summoner_unknown: false };
+}
+
+/**
+ * The client status used when the status request itself failed: the client counts as not
+ * running, but the failure says nothing about the client, so the answer is uncertain (see
+ * clientStatusHold).
+ */
+export function failedStatusRequest(message: string): LcuStatus {
+  return { ...notRunningStatus(message), summoner_unknown: true };
 }
 
 /** The install record used when the install status request itself failed. */

@@ -33,7 +33,14 @@ import {
 } from "../cloud/collectionSyncSlice";
 import { defaultCloudGateway } from "../cloud/defaultGateway";
 import { createFriendsSlice, friendsReset, type FriendsSlice } from "../friends/friendsSlice";
-import { loadAccountForSwitch, loadStartupAccount, type AccountInUse } from "./persistence/accountRecords";
+import { accountIdentity } from "./persistence/accountIdentity";
+import {
+  loadAccountForSwitch,
+  loadStartupAccount,
+  writeAccountRecord,
+  type AccountInUse,
+} from "./persistence/accountRecords";
+import type { LocalCollection } from "./persistence/accountState";
 import { persistChanges } from "./persistence/persistChanges";
 import { readPreferences, type Preferences } from "./persistence/preferences";
 import { createAboutSlice, type AboutSlice } from "./slices/aboutSlice";
@@ -60,6 +67,12 @@ export interface ResetSlice {
    * is in use, and the account's record is loaded again when it returns.
    */
   fullReset(message: string): void;
+  /**
+   * Stores a collection read for an account that is not in use (the client signed out while it
+   * was read) in that account's own record, beside its slots and saved comps; nothing in use
+   * changes. It is there when the account is back.
+   */
+  keepCollectionFor(collection: LocalCollection): void;
 }
 
 export type AppState = StatusSlice &
@@ -126,6 +139,11 @@ const createResetSlice: AppSlice<ResetSlice> = (set, get) => ({
     const patch: Partial<AppState> = {};
     for (const part of FULL_RESET_PARTS) Object.assign(patch, part(state));
     set({ ...patch, statusMessage: message });
+  },
+  keepCollectionFor: (collection) => {
+    const identity = accountIdentity(collection);
+    const { state: stored } = loadAccountForSwitch(identity, builderRecordCodec);
+    writeAccountRecord({ identity, collection, slots: stored.slots, savedLoadouts: stored.savedLoadouts });
   },
 });
 

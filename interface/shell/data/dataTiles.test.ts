@@ -19,7 +19,7 @@ const catalog = {
   ],
 };
 
-const offline: LcuStatus = { is_running: false, port: null, install_dir: null, summoner: null, message: "" };
+const offline: LcuStatus = { is_running: false, port: null, install_dir: null, summoner: null, message: "", summoner_unknown: false };
 
 const none: DataTileInputs = {
   catalog: null,

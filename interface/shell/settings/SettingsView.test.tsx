@@ -135,6 +135,7 @@ describe("preference rows", () => {
     install_dir: null,
     summoner: null,
     message: "",
+    summoner_unknown: false,
   };
   it.each<[string, LcuStatus | null, string | null, boolean]>([
     ["no collection", runningStatus(summonerOf(A)), null, false],

@@ -1,3 +1,4 @@
+import { holdClientStatus } from "../clientStatusHold";
 import { installStatusFromClient, type InstallLocationStatus, type LcuStatus } from "../hostRecords";
 import type { AppSlice } from "../store";
 
@@ -5,19 +6,39 @@ import type { AppSlice } from "../store";
 export interface ClientSlice {
   /** null until the first answer arrives. */
   readonly clientStatus: LcuStatus | null;
+  /** Answers in a row that could not tell who is signed in (see clientStatusHold). */
+  readonly uncertainClientAnswers: number;
   /** null until the first answer arrives. */
   readonly installStatus: InstallLocationStatus | null;
-  /** Takes a client status; a running client's folder also becomes the install folder. */
+  /**
+   * Takes a client status; a running client's folder also becomes the install folder. An answer
+   * that could not read the summoner is held back once while a summoner is known.
+   */
   applyClientStatus(status: LcuStatus): void;
   setInstallStatus(status: InstallLocationStatus): void;
 }
 
-export const createClientSlice: AppSlice<ClientSlice> = (set) => ({
+export const createClientSlice: AppSlice<ClientSlice> = (set, get) => ({
   clientStatus: null,
+  uncertainClientAnswers: 0,
   installStatus: null,
-  applyClientStatus: (status) => {
+  applyClientStatus: (answer) => {
+    const before = get();
+    const held = holdClientStatus(
+      { status: before.clientStatus, uncertainInARow: before.uncertainClientAnswers },
+      answer,
+    );
+    if (held.status === before.clientStatus) {
+      set({ uncertainClientAnswers: held.uncertainInARow });
+      return;
+    }
+    const status = held.status ?? answer;
     const install = installStatusFromClient(status);
-    set(install ? { clientStatus: status, installStatus: install } : { clientStatus: status });
+    set({
+      clientStatus: status,
+      uncertainClientAnswers: held.uncertainInARow,
+      ...(install ? { installStatus: install } : {}),
+    });
   },
   setInstallStatus: (status) => set({ installStatus: status }),
 });

@@ -1,6 +1,6 @@
 import { errorText } from "../host";
 import { requestClientStatus } from "../hostCommands";
-import { notRunningStatus } from "../hostRecords";
+import { failedStatusRequest } from "../hostRecords";
 import { always, applyIfCurrent, type IsCurrent } from "../latestAnswer";
 import type { AppStore } from "../store";
 import type { LaunchContext } from "./launch";
@@ -16,7 +16,7 @@ export function refreshClientStatus(store: AppStore, isCurrent: IsCurrent = alwa
     requestClientStatus(),
     isCurrent,
     (status) => store.getState().applyClientStatus(status),
-    (error) => store.getState().applyClientStatus(notRunningStatus(errorText(error))),
+    (error) => store.getState().applyClientStatus(failedStatusRequest(errorText(error))),
   );
 }
 

@@ -161,6 +161,7 @@ describe("host requests", () => {
     install_dir: null,
     summoner: null,
     message: "League client lockfile was not found.",
+    summoner_unknown: false,
   };
 
   it("asks for the install status and an update once, and the client status at once and every 5000 ms", async () => {
@@ -197,6 +198,7 @@ describe("host requests", () => {
       install_dir: null,
       summoner: null,
       message: "Bridge closed.",
+      summoner_unknown: true,
     });
     expect(app.getState().installStatus).toEqual({
       found: false,
@@ -246,6 +248,7 @@ describe("host requests", () => {
       install_dir: null,
       summoner: null,
       message: BROWSER_CLIENT_MESSAGE,
+      summoner_unknown: false,
     });
     expect(app.getState().installStatus).toEqual({
       found: false,

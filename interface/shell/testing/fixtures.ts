@@ -40,6 +40,7 @@ export function runningStatus(
     install_dir: installDir,
     summoner,
     message: "League client lockfile found.",
+    summoner_unknown: false,
   };
 }
 

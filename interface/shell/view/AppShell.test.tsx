@@ -33,6 +33,7 @@ describe("League status pill", () => {
     install_dir: null,
     summoner: null,
     message: "x",
+    summoner_unknown: false,
   };
   it.each<[string, LcuStatus | null, string | null, string, string[]]>([
     ["no answer yet", null, null, "Checking", ["status-pill--muted"]],
