@@ -65,7 +65,14 @@ export interface InstallLocationStatus {
 
 /** A client status with no client: nobody is signed in, for certain. */
 export function notRunningStatus(message: string): LcuStatus {
-  return { is_running: false, port: null, install_dir: null, summoner: null, message, summoner_unknown: false };
+  return {
+    is_running: false,
+    port: null,
+    install_dir: null,
+    summoner: null,
+    message,
+    summoner_unknown: false,
+  };
 }
 
 /**

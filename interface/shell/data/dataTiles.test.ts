@@ -19,7 +19,14 @@ const catalog = {
   ],
 };
 
-const offline: LcuStatus = { is_running: false, port: null, install_dir: null, summoner: null, message: "", summoner_unknown: false };
+const offline: LcuStatus = {
+  is_running: false,
+  port: null,
+  install_dir: null,
+  summoner: null,
+  message: "",
+  summoner_unknown: false,
+};
 
 const none: DataTileInputs = {
   catalog: null,
