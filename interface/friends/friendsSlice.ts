@@ -8,6 +8,7 @@ import type {
 import { requestLeagueFriends } from "../shell/hostCommands";
 import type { LeagueFriend } from "../shell/hostRecords";
 import type { AppSlice } from "../shell/store";
+import { friendCodeText } from "./friendCodeInput";
 import { createDashboardLoads, type FriendsContext } from "./friendsContext";
 import { FRIENDS_EMPTY, type BlockTarget, type FriendsState } from "./friendsState";
 import { forgetDashboardCache, loadDashboard, type DashboardLoadOptions } from "./loadDashboard";
@@ -87,7 +88,7 @@ export function createFriendsSlice(
       loadSharedCollections: (kind) => loadSharedCollections(context, kind),
       refreshFriends: () => actions.refreshFriends(context),
 
-      setFriendCodeText: (text) => set({ friendCodeText: text.toUpperCase() }),
+      setFriendCodeText: (text) => set({ friendCodeText: friendCodeText(text) }),
       setFriendSearchText: (text) => set({ friendSearchText: text }),
       toggleLeagueFriend: (key) =>
         set({ selectedLeagueFriends: toggledOne(get().selectedLeagueFriends, key) }),

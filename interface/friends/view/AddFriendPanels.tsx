@@ -1,5 +1,7 @@
+import { useLayoutEffect, useRef } from "react";
 import { selectDictionary } from "../../shell/selectors";
 import { useAppStore } from "../../shell/storeContext";
+import { friendCodeInput } from "../friendCodeInput";
 import { selectAddControlsLocked } from "../friendsSelectors";
 import { FriendsPanel } from "./FriendRow";
 
@@ -13,6 +15,14 @@ export function AddFriendPanels() {
   const send = useAppStore((state) => state.sendFriendCode);
   const copy = useAppStore((state) => state.copyFriendCode);
   const registered = dashboard?.isCloudRegistered === true;
+  const field = useRef<HTMLInputElement>(null);
+  // Where the caret goes once the reformatted text is drawn; React alone would put it at the end.
+  const caret = useRef<number | null>(null);
+  useLayoutEffect(() => {
+    if (caret.current === null || field.current === null) return;
+    field.current.setSelectionRange(caret.current, caret.current);
+    caret.current = null;
+  }, [code]);
   return (
     <>
       <FriendsPanel title={labels.access.friendCode}>
@@ -32,6 +42,7 @@ export function AddFriendPanels() {
           }}
         >
           <input
+            ref={field}
             className="friends-input"
             aria-label={labels.access.friendCodeDescription}
             placeholder="DQ-XXXX-XXXX-XXXX"
@@ -39,7 +50,12 @@ export function AddFriendPanels() {
             disabled={locked}
             spellCheck={false}
             autoComplete="off"
-            onChange={(event) => setCode(event.target.value)}
+            onChange={(event) => {
+              const typed = event.target.value;
+              const next = friendCodeInput(typed, event.target.selectionStart ?? typed.length);
+              caret.current = next.caret;
+              setCode(next.text);
+            }}
           />
           <button type="submit" className="button button--primary" disabled={locked || code === ""}>
             {labels.common.send}

@@ -113,6 +113,18 @@ describe("the Friends tab", () => {
     expect(send.disabled).toBe(false);
   });
 
+  it("keeps the caret where the player types in the middle of a code", async () => {
+    await renderFriends(registered);
+    const field = screen.getByRole("textbox", { name: "Friend Code" }) as HTMLInputElement;
+    fireEvent.change(field, { target: { value: "DQ-AAAA-BBBB-CCCC" } });
+    // "x" typed right after "DQ-", then "y" after it, as the browser reports each change.
+    field.setSelectionRange(4, 4);
+    fireEvent.change(field, { target: { value: "DQ-xAAAA-BBBB-CCCC", selectionStart: 4 } });
+    expect([field.value, field.selectionStart]).toEqual(["DQ-XAAA-ABBB-BCCC-C", 4]);
+    fireEvent.change(field, { target: { value: "DQ-XyAAA-ABBB-BCCC-C", selectionStart: 5 } });
+    expect([field.value, field.selectionStart]).toEqual(["DQ-XYAA-AABB-BBCC-CC", 5]);
+  });
+
   it("draws an accepted request as a waiting friend until the cloud confirms", async () => {
     await renderFriends(registered);
     const held = deferred<ReturnType<typeof succeeded>>();
