@@ -94,7 +94,9 @@ describe("the account's own cloud collection", () => {
     gateway.documents[`riotAccounts/${key}`] = failed({ code: "unavailable", message: "offline" });
     start();
     await settle(1);
-    expect(app.getState().statusMessage).toBe("Cloud collection check failed: offline");
+    expect(app.getState().statusMessage).toBe(
+      "Cloud collection check failed: Dravolin's cloud cannot be reached. Check your internet connection and try again.",
+    );
   });
 
   it("an answer for an account the client has left is dropped", async () => {

@@ -1,3 +1,4 @@
+import { failureSentence } from "./model/cloudTexts";
 import { accountIdentity } from "../shell/persistence/accountIdentity";
 import { selectActiveSummoner, selectClientIdentity } from "../shell/selectors";
 import { allCurrent, createLatestAnswer, type IsCurrent } from "../shell/latestAnswer";
@@ -35,7 +36,7 @@ export function followOwnCloudCollection(
         ? collection.failure
         : undefined;
     if (failure) {
-      store.getState().setStatusMessage(`Cloud collection check failed: ${failure.message}`);
+      store.getState().setStatusMessage(`Cloud collection check failed: ${failureSentence(failure)}`);
       return;
     }
     if (!collection?.ok || !ownedBy(collection.value, uid)) return;

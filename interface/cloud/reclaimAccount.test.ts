@@ -75,7 +75,7 @@ describe("re-claiming an account", () => {
   it.each([
     [
       failure("functions/resource-exhausted", "This Riot account has changed sessions too often today."),
-      "functions/resource-exhausted: This Riot account has changed sessions too often today.",
+      "This Riot account has changed sessions too often today.",
       "Sync limit reached",
     ],
     [failed({ code: "", message: "" }), DASHBOARD_FAILURE, "Cloud permission denied"],

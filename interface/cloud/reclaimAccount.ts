@@ -2,7 +2,7 @@ import { accountIdentity } from "../shell/persistence/accountIdentity";
 import type { AppState } from "../shell/store";
 import { accountKeyOf } from "./model/accountKey";
 import type { CloudGateway } from "./cloudGateway";
-import { failureShortText, failureText } from "./model/cloudTexts";
+import { failureSentence, failureShortText, failureText } from "./model/cloudTexts";
 import { sharedCollectionsFrom } from "./model/sharedCollections";
 
 type Set = (patch: Partial<AppState>) => void;
@@ -55,14 +55,17 @@ export async function reclaimAccount(
         });
       } else {
         set({
-          statusMessage: `Shared collection refresh failed: ${shared.failure.message || "unknown Firestore error"}`,
+          statusMessage: `Shared collection refresh failed: ${failureSentence(shared.failure)}`,
         });
       }
     }
   } else {
     const own = failureText(synced.failure);
-    const text = synced.failure.code === "" && synced.failure.message === "" ? dashboardFailure : own;
-    set({ statusMessage: `Access refresh failed: ${text}` });
+    const said = synced.failure.code !== "" || synced.failure.message !== "";
+    const text = said ? own : dashboardFailure;
+    set({
+      statusMessage: `Access refresh failed: ${said ? failureSentence(synced.failure) : dashboardFailure}`,
+    });
     get().showToast("error", failureShortText(text));
   }
   set({ uploading: false });

@@ -1,7 +1,8 @@
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { createAppStore, readStoredState, type AppStore } from "../shell/store";
-import { failed } from "./model/cloudFailure";
+import { failed, succeeded } from "./model/cloudFailure";
 import type { CloudUser } from "./cloudGateway";
+import { signInRetryDelayMs } from "./signIn";
 import { FakeGateway, deferred, failure } from "./testing/fakeGateway";
 
 let gateway: FakeGateway;
@@ -14,7 +15,10 @@ beforeEach(() => {
   app = createAppStore(readStoredState(), () => gateway);
 });
 
-afterEach(() => stop?.());
+afterEach(() => {
+  stop?.();
+  vi.useRealTimers();
+});
 
 const settle = () => new Promise((resolve) => setTimeout(resolve, 0));
 
@@ -58,7 +62,8 @@ describe("cloud sign-in", () => {
     expect(app.getState()).toMatchObject({
       cloudUser: null,
       connectionSettled: true,
-      statusMessage: "Could not reset the previous session: storage locked",
+      statusMessage:
+        "Could not reset the previous session: Something went wrong in Dravolin's cloud. Try again later.",
     });
   });
 
@@ -66,26 +71,68 @@ describe("cloud sign-in", () => {
     [
       failure("auth/operation-not-allowed", "Firebase: Error (auth/operation-not-allowed)."),
       "Anonymous auth disabled",
+      "Dravolin's cloud does not accept new sign-ins right now. Try again later.",
     ],
     [
       failure("auth/network-request-failed", "Firebase: Error (auth/network-request-failed)."),
       "network-request-failed",
+      "Dravolin's cloud cannot be reached. Check your internet connection and try again.",
     ],
-    [failed<CloudUser>({ code: "", message: "no cloud project" }), "Cloud sign-in failed"],
+    [
+      failed<CloudUser>({ code: "", message: "no cloud project" }),
+      "Cloud sign-in failed",
+      "no cloud project",
+    ],
   ])(
-    "a failed sign-in settles the connection without a user and is not retried (%#)",
-    async (answer, toast) => {
+    "a failed sign-in settles the connection without a user, says so once and is tried again (%#)",
+    async (answer, toast, sentence) => {
+      vi.useFakeTimers();
       gateway.signInAnswer = () => answer;
       stop = app.getState().followCloudSignIn();
-      await settle();
-      const message = answer.ok ? "" : answer.failure.message;
+      await vi.advanceTimersByTimeAsync(0);
       expect(app.getState()).toMatchObject({
         cloudUser: null,
         connectionSettled: true,
-        statusMessage: `Dravolin connection failed: ${message}`,
+        statusMessage: `Dravolin connection failed: ${sentence}`,
         toast: { kind: "error", message: toast },
       });
       expect(gateway.signIns).toBe(1);
+
+      // Tried again after 5 s, then 10 s; a repeated failure does not repeat the report.
+      app.getState().setStatusMessage("Something else");
+      await vi.advanceTimersByTimeAsync(4_999);
+      expect(gateway.signIns).toBe(1);
+      await vi.advanceTimersByTimeAsync(1);
+      expect(gateway.signIns).toBe(2);
+      await vi.advanceTimersByTimeAsync(10_000);
+      expect(gateway.signIns).toBe(3);
+      expect(app.getState().statusMessage).toBe("Something else");
+
+      // The cloud answers again: the user arrives and the retries stop.
+      gateway.signInAnswer = () => succeeded({ uid: "anon-9", isAnonymous: true });
+      await vi.advanceTimersByTimeAsync(20_000);
+      expect(app.getState()).toMatchObject({
+        cloudUser: { uid: "anon-9" },
+        statusMessage: "Dravolin is connected again.",
+      });
+      await vi.advanceTimersByTimeAsync(600_000);
+      expect(gateway.signIns).toBe(4);
     },
   );
+
+  it("the pause between sign-ins grows from 5 s to at most 5 minutes", () => {
+    expect([1, 2, 3, 4, 6, 7, 20].map(signInRetryDelayMs)).toEqual([
+      5_000, 10_000, 20_000, 40_000, 160_000, 300_000, 300_000,
+    ]);
+  });
+
+  it("stopping the follow stops the retries", async () => {
+    vi.useFakeTimers();
+    gateway.signInAnswer = () => failed<CloudUser>({ code: "", message: "down" });
+    stop = app.getState().followCloudSignIn();
+    await vi.advanceTimersByTimeAsync(0);
+    stop();
+    await vi.advanceTimersByTimeAsync(600_000);
+    expect(gateway.signIns).toBe(1);
+  });
 });

@@ -1,25 +1,53 @@
 import type { AppState } from "../shell/store";
 import type { CloudGateway, CloudUser } from "./cloudGateway";
-import { signInFailureToast } from "./model/cloudTexts";
+import { failureSentence, signInFailureToast } from "./model/cloudTexts";
 
 type Set = (patch: Partial<AppState>) => void;
 type Get = () => AppState;
 
+const FIRST_RETRY_MS = 5_000;
+const LONGEST_RETRY_MS = 5 * 60_000;
+
+/** How long to wait before the next sign-in after `failures` failed ones in a row: 5 s, doubling, at most 5 min. */
+export function signInRetryDelayMs(failures: number): number {
+  return Math.min(FIRST_RETRY_MS * 2 ** Math.max(0, failures - 1), LONGEST_RETRY_MS);
+}
+
 /**
  * Follows the cloud sign-in state: keeps the anonymous user, replaces a session left over from
  * another way of signing in, and signs in anonymously whenever nobody is signed in. A failed
- * sign-in is reported once and not retried; the interface then counts as not connected.
+ * sign-in is reported once and then tried again with growing pauses, so a cloud that was
+ * unreachable at start (no network yet, a sleeping laptop) is found without a restart; meanwhile
+ * the interface counts as not connected.
  */
 export function followSignIn(set: Set, get: Get, gateway: CloudGateway): () => void {
   let signingIn = false;
+  let failures = 0;
+  let retry: ReturnType<typeof setTimeout> | undefined;
+  let stopped = false;
 
   async function signInAnonymously() {
     signingIn = true;
     const result = await gateway.signInAnonymously();
     signingIn = false;
-    if (result.ok) return; // the subscription reports the new user
-    set({ connectionSettled: true, statusMessage: `Dravolin connection failed: ${result.failure.message}` });
-    get().showToast("error", signInFailureToast(result.failure));
+    if (stopped) return;
+    if (result.ok) {
+      if (failures > 0) set({ statusMessage: "Dravolin is connected again." });
+      failures = 0;
+      return; // the subscription reports the new user
+    }
+    failures += 1;
+    if (failures === 1) {
+      set({
+        connectionSettled: true,
+        statusMessage: `Dravolin connection failed: ${failureSentence(result.failure)}`,
+      });
+      get().showToast("error", signInFailureToast(result.failure));
+    }
+    retry = setTimeout(() => {
+      retry = undefined;
+      if (!stopped && get().cloudUser === null && !signingIn) void signInAnonymously();
+    }, signInRetryDelayMs(failures));
   }
 
   async function resetSession() {
@@ -28,7 +56,7 @@ export function followSignIn(set: Set, get: Get, gateway: CloudGateway): () => v
     if (!result.ok) {
       set({
         connectionSettled: true,
-        statusMessage: `Could not reset the previous session: ${result.failure.message}`,
+        statusMessage: `Could not reset the previous session: ${failureSentence(result.failure)}`,
       });
     }
     // On success the subscription reports nobody, which starts the anonymous sign-in.
@@ -40,8 +68,13 @@ export function followSignIn(set: Set, get: Get, gateway: CloudGateway): () => v
       return;
     }
     set(user ? { cloudUser: user, connectionSettled: true } : { cloudUser: null });
-    if (!user && !signingIn) void signInAnonymously();
+    if (!user && !signingIn && retry === undefined) void signInAnonymously();
   }
 
-  return gateway.onUserChanged(onUser);
+  const unsubscribe = gateway.onUserChanged(onUser);
+  return () => {
+    stopped = true;
+    clearTimeout(retry);
+    unsubscribe();
+  };
 }

@@ -33,7 +33,16 @@ describe("the collection button's tooltip: the first that applies", () => {
   it.each<[string, Partial<AppState>, string]>([
     ["no client status yet", { clientStatus: null, cloudUser: null }, "Checking League client"],
     ["client not running", { clientStatus: offline, cloudUser: null }, "No lockfile."],
-    ["no cloud user", { clientStatus: runningStatus(null), cloudUser: null }, "Dravolin is connecting."],
+    [
+      "no cloud user yet",
+      { clientStatus: runningStatus(null), cloudUser: null, connectionSettled: false },
+      "Dravolin is connecting.",
+    ],
+    [
+      "no cloud user after a failed sign-in",
+      { clientStatus: runningStatus(null), cloudUser: null, connectionSettled: true },
+      "Dravolin is offline and keeps trying to connect.",
+    ],
     [
       "nobody signed in",
       { clientStatus: runningStatus(null) },

@@ -18,6 +18,9 @@ function slotInUse(slot: SlotRecord): boolean {
   );
 }
 
+/** The collection button's tooltip while the cloud cannot be reached. */
+export const OFFLINE_TOOLTIP = "Dravolin is offline and keeps trying to connect.";
+
 /** Whether the interface holds anything of an account that a sign-out must clear. */
 export function selectHasState(state: AppState): boolean {
   return (
@@ -56,7 +59,10 @@ function buttonTooltip(state: AppState): string {
   const status = state.clientStatus;
   if (status === null) return "Checking League client";
   if (!status.is_running) return status.message;
-  if (state.cloudUser === null) return "Dravolin is connecting.";
+  if (state.cloudUser === null) {
+    // After a failed sign-in the cloud is tried again by itself; "connecting" would never end.
+    return state.connectionSettled ? OFFLINE_TOOLTIP : "Dravolin is connecting.";
+  }
   if (selectActiveSummoner(state) === null)
     return "Sign in to the League client before loading a collection.";
   if (selectAccountsDiffer(state)) {

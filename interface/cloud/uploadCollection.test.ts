@@ -97,7 +97,8 @@ describe("upload after a collection read", () => {
     expect(app.getState()).toMatchObject({
       uploading: false,
       syncCounter: 0,
-      statusMessage: `${S}. Sync failed: ${text}`,
+      // The status says what happened; "Copy error" keeps the code for a report.
+      statusMessage: `${S}. Sync failed: Too many collection uploads for this Riot account.`,
       toast: { kind: "error", message: "Sync limit reached" },
       lastSyncError: { at: "2026-06-01T08:00:00.000Z", message: text },
     });

@@ -3,7 +3,7 @@ import type { AppState } from "../shell/store";
 import { accountKeyOf } from "./model/accountKey";
 import { summonerIdentity } from "../shell/persistence/accountIdentity";
 import type { CloudGateway } from "./cloudGateway";
-import { failureShortText, failureText } from "./model/cloudTexts";
+import { failureSentence, failureShortText, failureText } from "./model/cloudTexts";
 import { sharedCollectionsFrom } from "./model/sharedCollections";
 
 type Set = (patch: Partial<AppState>) => void;
@@ -55,7 +55,7 @@ export async function uploadCollection(
     if (shared.ok) {
       if (latest()) set({ sharedCollections: sharedCollectionsFrom(shared.value) });
     } else {
-      refresh = `. Shared collection refresh failed: ${shared.failure.message || "unknown Firestore error"}`;
+      refresh = `. Shared collection refresh failed: ${failureSentence(shared.failure)}`;
     }
     if (latest()) {
       get().showToast("success", "Sync complete");
@@ -71,7 +71,7 @@ export async function uploadCollection(
     get().showToast("error", failureShortText(text));
     set({
       lastSyncError: { at: new Date().toISOString(), message: text },
-      statusMessage: `${summary}. Sync failed: ${text}`,
+      statusMessage: `${summary}. Sync failed: ${failureSentence(synced.failure)}`,
     });
   }
   if (latest()) set({ uploading: false });

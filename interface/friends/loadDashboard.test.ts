@@ -116,7 +116,7 @@ describe("loading the sharing dashboard", () => {
       "loadSharingDashboard",
     ]);
     expect(app.getState()).toMatchObject({
-      statusMessage: `Access refresh failed: functions/permission-denied: ${refusal}`,
+      statusMessage: `Access refresh failed: ${refusal}`,
       toast: { kind: "error", message: "Access refresh failed" },
       dashboardLoading: false,
       uploading: false,

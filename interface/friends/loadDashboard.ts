@@ -1,6 +1,6 @@
 import { accountKeyOf } from "../cloud/model/accountKey";
 import { sharingDashboardFrom, type SharingDashboard } from "../cloud/model/sharingDashboard";
-import { failureText } from "../cloud/model/cloudTexts";
+import { failureSentence, failureText } from "../cloud/model/cloudTexts";
 import { errorText } from "../shell/host";
 import { accountIdentity, summonerIdentity } from "../shell/persistence/accountIdentity";
 import { selectActiveSummoner } from "../shell/selectors";
@@ -134,7 +134,7 @@ async function runLoad(
     if (text.includes("permission-denied") && !options.reclaim && collectionReady(state) && state.catalog) {
       return { loaded: false, refusal: text };
     }
-    context.set({ statusMessage: `Access refresh failed: ${text}` });
+    context.set({ statusMessage: `Access refresh failed: ${failureSentence(answer.failure)}` });
     state.showToast("error", "Access refresh failed");
     return NOT_LOADED;
   } finally {

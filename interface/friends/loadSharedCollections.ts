@@ -1,3 +1,4 @@
+import { failureSentence } from "../cloud/model/cloudTexts";
 import { accountKeyOf } from "../cloud/model/accountKey";
 import { sharedCollectionsFrom } from "../cloud/model/sharedCollections";
 import { summonerIdentity } from "../shell/persistence/accountIdentity";
@@ -33,7 +34,7 @@ export async function loadSharedCollections(context: FriendsContext, kind: Share
     context.set({ sharedCollections: sharedCollectionsFrom(answer.value) });
     return;
   }
-  const message = answer.failure.message || "unknown Firestore error";
+  const message = failureSentence(answer.failure);
   const lead = kind === "load" ? "Shared collection load failed" : "Shared collection refresh failed";
   context.set({ statusMessage: `${lead}: ${message}` });
 }

@@ -226,7 +226,7 @@ describe("sending by Friend Code", () => {
     await app.getState().sendFriendCode();
     expect(app.getState()).toMatchObject({
       friendCodeText: "DQ-0000-0000-0000",
-      statusMessage: "Sharing action failed.",
+      statusMessage: "Dravolin's cloud does not offer this request. Dravolin may need an update.",
     });
   });
 });

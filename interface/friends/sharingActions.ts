@@ -1,3 +1,5 @@
+import type { CloudFailure } from "../cloud/model/cloudFailure";
+import { failureSentence } from "../cloud/model/cloudTexts";
 import type { CloudFunctionName } from "../cloud/cloudGateway";
 import type { CloudResult } from "../cloud/model/cloudFailure";
 import type {
@@ -13,6 +15,11 @@ import { checkFriendCode, NO_DASHBOARD_TEXT } from "../cloud/model/friendCodeChe
 import { withAcceptedRequest, withSentRequest, type Sender } from "../cloud/model/optimisticChanges";
 import { dashboardPatch, forgetDashboardCache, loadDashboard } from "./loadDashboard";
 import { loadSharedCollections } from "./loadSharedCollections";
+
+/** The failure's sentence, or the action's own words when the failure says nothing at all. */
+function sentenceOr(failure: CloudFailure, fallback: string): string {
+  return failure.code === "" && failure.message === "" ? fallback : failureSentence(failure);
+}
 
 /** Forgets the held dashboard, loads it again and then the friends' collections. */
 export async function refreshFriends(context: FriendsContext): Promise<void> {
@@ -51,7 +58,7 @@ async function runAction(context: FriendsContext, action: Action): Promise<void>
     } else {
       context.set({
         ...dashboardPatch(context.get(), kept),
-        statusMessage: result.failure.message || "Sharing action failed.",
+        statusMessage: sentenceOr(result.failure, "Sharing action failed."),
       });
       context.get().showToast("error", "Sharing failed");
     }
@@ -93,7 +100,10 @@ async function runBulk<T>(context: FriendsContext, bulk: BulkAction<T>): Promise
     } else {
       // Restore the dashboard first: the ticks are checked against it.
       context.set(dashboardPatch(context.get(), kept));
-      context.set({ [bulk.selection]: keptSelection, statusMessage: failure.failure.message || bulk.failed });
+      context.set({
+        [bulk.selection]: keptSelection,
+        statusMessage: sentenceOr(failure.failure, bulk.failed),
+      });
       context.get().showToast("error", "Sharing failed");
     }
     await refreshFriends(context);

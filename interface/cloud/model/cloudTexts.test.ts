@@ -1,6 +1,9 @@
 import { describe, expect, it } from "vitest";
 import { failureFrom } from "./cloudFailure";
-import { failureShortText, failureText, signInFailureToast } from "./cloudTexts";
+import { failureSentence, failureShortText, failureText, signInFailureToast } from "./cloudTexts";
+
+const UNREACHABLE = "Dravolin's cloud cannot be reached. Check your internet connection and try again.";
+const SLOW_TEXT = "Dravolin's cloud took too long to answer. Try again in a moment.";
 
 describe("failure texts", () => {
   it.each([
@@ -58,5 +61,55 @@ describe("sign-in failure toast", () => {
     ["something that is not an error", failureFrom("just text"), "Sign-in failed"],
   ])("%s gives %s", (_, failure, toast) => {
     expect(signInFailureToast(failure)).toBe(toast);
+  });
+});
+
+describe("the sentence a status line shows for a failure", () => {
+  it.each([
+    [
+      "the product's own message, without the SDK's status suffix",
+      {
+        code: "functions/resource-exhausted",
+        message: "This Riot account has changed sessions too often today. [429]",
+      },
+      "This Riot account has changed sessions too often today.",
+    ],
+    [
+      "a call that never reached the service",
+      { code: "functions/internal", message: "internal [0]" },
+      UNREACHABLE,
+    ],
+    [
+      "the SDK's stand-in for a missing function",
+      { code: "functions/not-found", message: "not-found [404]" },
+      "Dravolin's cloud does not offer this request. Dravolin may need an update.",
+    ],
+    [
+      "an unknown status from the backend",
+      { code: "functions/internal", message: "Unknown backend error status: TEAPOT [418]" },
+      "Something went wrong in Dravolin's cloud. Try again later.",
+    ],
+    [
+      "a rules-engine trace",
+      {
+        code: "permission-denied",
+        message: "false for 'get' @ L5, evaluation error at L24:21 for 'get' @ L24",
+      },
+      "Dravolin's cloud did not allow this for your account.",
+    ],
+    [
+      "Authentication's own wording",
+      { code: "auth/network-request-failed", message: "Firebase: Error (auth/network-request-failed)." },
+      UNREACHABLE,
+    ],
+    ["a time-out", { code: "functions/deadline-exceeded", message: "deadline-exceeded [504]" }, SLOW_TEXT],
+    ["plain text without a code", { code: "", message: "Network down" }, "Network down"],
+    [
+      "nothing at all",
+      { code: "", message: "" },
+      "Something went wrong in Dravolin's cloud. Try again later.",
+    ],
+  ])("%s", (_name, failure, sentence) => {
+    expect(failureSentence(failure)).toBe(sentence);
   });
 });
