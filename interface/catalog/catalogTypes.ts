@@ -63,6 +63,11 @@ export type SkinLookup = Pick<ReadonlyMap<number, SkinRecord>, "get" | "has" | "
 export interface Catalog {
   version: string;
   language: string;
+  /**
+   * Set when the catalog server had no champion texts in `language` and the English ones stand
+   * in (the skins and skin lines still come in `language` where the server has them).
+   */
+  englishChampionTexts?: true;
   clientText: ClientText;
   /** Sorted by name. */
   champions: readonly ChampionRecord[];

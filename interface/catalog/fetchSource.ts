@@ -1,8 +1,28 @@
 import { errorText } from "../shell/host";
 
-/** A failed download, carrying the text shown in the catalog error banner. */
+/**
+ * A failed download. Its message is the technical account (which file, what answer), kept for a
+ * report; `sentence` is what the catalog banner tells the player; `status` the HTTP status of an
+ * error answer.
+ */
 export class CatalogFetchError extends Error {
   override readonly name = "CatalogFetchError";
+  constructor(
+    message: string,
+    readonly sentence: string = UNREADABLE,
+    readonly status?: number,
+  ) {
+    super(message);
+  }
+}
+
+const RETRY = "Check your internet connection, then press Retry.";
+const UNREACHABLE = `The skin catalog could not be downloaded. ${RETRY}`;
+const UNREADABLE = "The skin catalog server sent data Dravolin cannot read. Press Retry later.";
+
+/** The banner's sentence for an error answer from a catalog server. */
+export function statusSentence(status: number): string {
+  return `The skin catalog could not be downloaded: its server answered with error ${status}. Press Retry in a moment.`;
 }
 
 export type FetchFunction = (url: string, init?: RequestInit) => Promise<Response>;
@@ -32,7 +52,12 @@ async function withinTimeLimit<T>(
   let timer: ReturnType<typeof setTimeout> | undefined;
   const expired = new Promise<never>((_, reject) => {
     timer = setTimeout(() => {
-      reject(new CatalogFetchError(timeLimitMessage(url, timeLimitMs)));
+      reject(
+        new CatalogFetchError(
+          timeLimitMessage(url, timeLimitMs),
+          `The skin catalog server did not answer in time. ${RETRY}`,
+        ),
+      );
       controller.abort();
     }, timeLimitMs);
   });
@@ -49,9 +74,15 @@ async function get(fetchImpl: FetchFunction, url: string, signal: AbortSignal): 
     // The catalog servers are public: nothing of ours (cookies, credentials) goes with the request.
     response = await fetchImpl(url, { credentials: "omit", signal });
   } catch (error) {
-    throw new CatalogFetchError(errorText(error));
+    throw new CatalogFetchError(errorText(error), UNREACHABLE);
   }
-  if (!response.ok) throw new CatalogFetchError(`Could not load ${url} (${response.status}).`);
+  if (!response.ok) {
+    throw new CatalogFetchError(
+      `Could not load ${url} (${response.status}).`,
+      statusSentence(response.status),
+      response.status,
+    );
+  }
   return response;
 }
 
@@ -59,7 +90,7 @@ async function bodyText(response: Response): Promise<string> {
   try {
     return await response.text();
   } catch (error) {
-    throw new CatalogFetchError(errorText(error));
+    throw new CatalogFetchError(errorText(error), UNREACHABLE);
   }
 }
 

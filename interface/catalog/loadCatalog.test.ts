@@ -1,7 +1,7 @@
 // @vitest-environment node
 import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 import { createStore } from "zustand/vanilla";
-import { createCatalogSlice, type CatalogSlice } from "./catalogSlice";
+import { createCatalogSlice, englishTextsNote, type CatalogSlice } from "./catalogSlice";
 import { LANES } from "./lanes";
 import { createCatalogLoader, LEGACY_CATALOG_STORAGE_KEY } from "./loadCatalog";
 import { builderLanes, fitsLane } from "./skinQueries";
@@ -244,9 +244,35 @@ describe("catalog loading from a mirror server", () => {
   });
 });
 
+describe("champion texts missing in a language", () => {
+  it("the English champion data stands in for a missing one, with a quiet note", async () => {
+    mirror.rules.push({ path: `/ddragon/cdn/${VERSION}/data/de_DE/championFull.json`, status: 404 });
+    const catalog = await newLoader()("de_DE");
+    expect(catalog.language).toBe("de_DE");
+    expect(catalog.englishChampionTexts).toBe(true);
+    expect(catalog.champions.length).toBeGreaterThan(0);
+    expect(mirror.requests).toContain(`/ddragon/cdn/${VERSION}/data/en_US/championFull.json`);
+    expect(englishTextsNote(catalog)).toBe(
+      "Champion names and texts are not available in Deutsch yet; they are shown in English.",
+    );
+  });
+
+  it.each([
+    ["a server error is still a failure", "de_DE", 500],
+    ["English itself missing is a failure", "en_US", 404],
+  ])("%s", async (_name, language, status) => {
+    mirror.rules.push({ path: `/ddragon/cdn/${VERSION}/data/${language}/championFull.json`, status });
+    await expect(newLoader()(language)).rejects.toThrow(`(${status}).`);
+  });
+});
+
 describe("the catalog slice", () => {
   function sliceStore(load = newLoader()) {
-    return createStore<CatalogSlice>()((set, get, api) => createCatalogSlice(load)(set, get, api));
+    type WithToast = CatalogSlice & { showToast(): void };
+    return createStore<WithToast>()((set, get, api) => ({
+      ...createCatalogSlice(load)(set, get, api),
+      showToast: () => {},
+    }));
   }
 
   async function settled(store: ReturnType<typeof sliceStore>, done: (state: CatalogSlice) => boolean) {
@@ -283,6 +309,10 @@ describe("the catalog slice", () => {
     const failed = await settled(store, (state) => state.catalogError !== "");
     expect(failed.catalogError).toBe(
       `Could not load ${mirror.ddragonUrl}/cdn/${VERSION}/data/fr_FR/championFull.json (500).`,
+    );
+    // The banner says what to do; the address and status stay for "Copy error".
+    expect(failed.catalogErrorSentence).toBe(
+      "The skin catalog could not be downloaded: its server answered with error 500. Press Retry in a moment.",
     );
     expect(failed.catalog).toBe(loaded);
 

@@ -83,6 +83,24 @@ export function createCatalogLoader(options: CatalogLoaderOptions): CatalogLoade
     return [skins, defaultSkins];
   }
 
+  /**
+   * The champion data in `language`, or the English one when the server has none in that
+   * language (a 404): a missing translation is no reason to show no catalog at all.
+   */
+  async function fetchChampionData(servers: CatalogServers, language: string, version: string) {
+    try {
+      return {
+        data: await getJson(catalogSourceUrls(servers, language).championData(version)),
+        english: false,
+      };
+    } catch (error) {
+      const missing = error instanceof CatalogFetchError && error.status === 404;
+      if (!missing || language === DEFAULT_CATALOG_LANGUAGE) throw error;
+      const english = catalogSourceUrls(servers, DEFAULT_CATALOG_LANGUAGE).championData(version);
+      return { data: await getJson(english), english: true };
+    }
+  }
+
   async function loadOnce(language: string): Promise<Catalog> {
     forgetLegacyCache();
     const servers = options.servers();
@@ -94,21 +112,30 @@ export function createCatalogLoader(options: CatalogLoaderOptions): CatalogLoade
       throw new CatalogFetchError(`Could not find a game version in ${urls.versions}.`);
     }
 
-    const [championData, skinLines, [skins, defaultSkins], collectionTexts, statisticsText] =
-      await Promise.all([
-        getJson(urls.championData(version)),
-        fetchLocalized(urls.skinLines),
-        fetchSkins(urls.skins),
-        // Only a few client words come from here; their English defaults will do.
-        fetchLocalized(urls.collectionTexts).catch(() => ({})),
-        // Without statistics the builder simply does not restrict lanes.
-        fetchText(fetchImpl, urls.statistics, limits).catch(() => ""),
-      ]);
+    const [champions, skinLines, [skins, defaultSkins], collectionTexts, statisticsText] = await Promise.all([
+      fetchChampionData(servers, language, version),
+      fetchLocalized(urls.skinLines),
+      fetchSkins(urls.skins),
+      // Only a few client words come from here; their English defaults will do.
+      fetchLocalized(urls.collectionTexts).catch(() => ({})),
+      // Without statistics the builder simply does not restrict lanes.
+      fetchText(fetchImpl, urls.statistics, limits).catch(() => ""),
+    ]);
 
-    return buildCatalog(
-      { version, language, collectionTexts, championData, skinLines, skins, defaultSkins, statisticsText },
+    const catalog = buildCatalog(
+      {
+        version,
+        language,
+        collectionTexts,
+        championData: champions.data,
+        skinLines,
+        skins,
+        defaultSkins,
+        statisticsText,
+      },
       { ddragonUrl: servers.ddragonUrl },
     );
+    return champions.english ? { ...catalog, englishChampionTexts: true } : catalog;
   }
 
   return (requested) => {

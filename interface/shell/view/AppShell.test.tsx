@@ -140,17 +140,33 @@ describe("page", () => {
     expect(screen.queryByRole("alert")).toBeNull();
   });
 
-  it("shows a catalog load failure unchanged above the tab content, with Retry beside it", () => {
+  it("shows a catalog load failure in words above the tab content, with Retry beside it", () => {
     const app = storeFromStorage();
-    app.setState({ catalogError: "Could not load champion data (HTTP 503)." });
+    app.setState({
+      catalogError: "Could not load http://127.0.0.1:1/cdn/x/data/en_US/championFull.json (503).",
+      catalogErrorSentence: "The skin catalog could not be downloaded: its server answered with error 503.",
+    });
     renderShell(app);
     const banner = screen.getByRole("alert");
-    expect(within(banner).getByText("Could not load champion data (HTTP 503).")).toBeTruthy();
+    expect(banner.textContent).not.toContain("http://");
+    expect(within(banner).getByText(/its server answered with error 503/).title).toContain(
+      "championFull.json",
+    );
     expect(
       banner.compareDocumentPosition(screen.getByRole("heading", { level: 1 })) &
         Node.DOCUMENT_POSITION_FOLLOWING,
     ).toBeTruthy();
     fireEvent.click(within(banner).getByRole("button", { name: "Retry" }));
     expect(app.getState().catalogRetries).toBe(1);
+  });
+
+  it("says quietly when English champion texts stand in for the language", () => {
+    const app = storeFromStorage();
+    app.setState({
+      catalogNote: "Champion names and texts are not available in Deutsch yet; they are shown in English.",
+    });
+    renderShell(app);
+    expect(screen.queryByRole("alert")).toBeNull();
+    expect(screen.getByText(/shown in English/).closest(".banner--note")).toBeTruthy();
   });
 });
