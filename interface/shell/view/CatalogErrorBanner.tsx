@@ -26,11 +26,11 @@ export function CatalogErrorBanner() {
       <span className="banner-message" title={detail}>
         {sentence !== "" ? sentence : detail}
       </span>
-      <button type="button" className="button banner-action" onClick={() => void copyCatalogError()}>
-        Copy error
-      </button>
       <button type="button" className="button banner-action" onClick={retryCatalog}>
         Retry
+      </button>
+      <button type="button" className="button banner-action" onClick={() => void copyCatalogError()}>
+        Copy error
       </button>
     </div>
   );
