@@ -21,7 +21,11 @@ export function selectFriendsNotReady(state: AppState): string | null {
 export function selectFriendsStatusLine(state: AppState): string {
   if (state.dashboardLoading) return "Refreshing friend access";
   if (state.sharingBusy) return "Updating friends";
-  if (!state.sharingDashboard) return "Load your collection to manage Dravolin friends";
+  if (!state.sharingDashboard) {
+    return state.dashboardError !== ""
+      ? "Friend access could not be loaded"
+      : "Load your collection to manage Dravolin friends";
+  }
   return state.sharingDashboard.isCloudRegistered
     ? "Friend state is loaded"
     : "Load Collection to finish setting up this Riot account in Dravolin";

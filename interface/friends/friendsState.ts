@@ -13,6 +13,8 @@ export interface BlockTarget {
 export interface FriendsState {
   readonly sharingDashboard: SharingDashboard | null;
   readonly dashboardLoading: boolean;
+  /** Why the last dashboard load failed, in words for the player; "" after a load that worked. */
+  readonly dashboardError: string;
   /** A sharing action runs; only one at a time. */
   readonly sharingBusy: boolean;
   /** The Add Friend field, kept in upper case. */
@@ -30,6 +32,7 @@ export interface FriendsState {
 export const FRIENDS_EMPTY: FriendsState = {
   sharingDashboard: null,
   dashboardLoading: false,
+  dashboardError: "",
   sharingBusy: false,
   friendCodeText: "",
   friendSearchText: "",

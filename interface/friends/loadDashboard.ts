@@ -126,7 +126,11 @@ async function runLoad(
     if (!isLatest() || !("key" in current) || current.key !== key) return NOT_LOADED;
     if (answer.ok) {
       const dashboard = sharingDashboardFrom(answer.value, viewerKey);
-      context.set({ ...dashboardPatch(context.get(), dashboard), dashboardCacheKey: key });
+      context.set({
+        ...dashboardPatch(context.get(), dashboard),
+        dashboardCacheKey: key,
+        dashboardError: "",
+      });
       return { loaded: true, refusal: null };
     }
     const text = failureText(answer.failure);
@@ -134,7 +138,8 @@ async function runLoad(
     if (text.includes("permission-denied") && !options.reclaim && collectionReady(state) && state.catalog) {
       return { loaded: false, refusal: text };
     }
-    context.set({ statusMessage: `Access refresh failed: ${failureSentence(answer.failure)}` });
+    const sentence = failureSentence(answer.failure);
+    context.set({ statusMessage: `Access refresh failed: ${sentence}`, dashboardError: sentence });
     state.showToast("error", "Access refresh failed");
     return NOT_LOADED;
   } finally {

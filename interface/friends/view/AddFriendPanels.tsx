@@ -15,6 +15,8 @@ export function AddFriendPanels() {
   const send = useAppStore((state) => state.sendFriendCode);
   const copy = useAppStore((state) => state.copyFriendCode);
   const registered = dashboard?.isCloudRegistered === true;
+  // After a failed dashboard load the collection is loaded all right: the banner above says what failed.
+  const failed = useAppStore((state) => state.dashboardError !== "" && state.sharingDashboard === null);
   const field = useRef<HTMLInputElement>(null);
   // Where the caret goes once the reformatted text is drawn; React alone would put it at the end.
   const caret = useRef<number | null>(null);
@@ -27,7 +29,9 @@ export function AddFriendPanels() {
     <>
       <FriendsPanel title={labels.access.friendCode}>
         <div className="friends-code-row">
-          <code className="friends-code">{registered ? dashboard.shareId : "Load Collection first"}</code>
+          <code className="friends-code">
+            {registered ? dashboard.shareId : failed ? "—" : "Load Collection first"}
+          </code>
           <button type="button" className="button" disabled={!registered} onClick={() => void copy()}>
             {labels.common.copy}
           </button>

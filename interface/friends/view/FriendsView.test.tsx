@@ -1,7 +1,7 @@
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { succeeded } from "../../cloud/model/cloudFailure";
-import { deferred, FakeGateway } from "../../cloud/testing/fakeGateway";
+import { deferred, FakeGateway, failure } from "../../cloud/testing/fakeGateway";
 import { AppStoreProvider } from "../../shell/storeContext";
 import { runningStatus, summonerOf } from "../../shell/testing/fixtures";
 import type { AppStore } from "../../shell/store";
@@ -111,6 +111,27 @@ describe("the Friends tab", () => {
     fireEvent.change(field, { target: { value: "dq-ab12-cd34-ef56" } });
     expect(field.value).toBe("DQ-AB12-CD34-EF56");
     expect(send.disabled).toBe(false);
+  });
+
+  it("after a failed dashboard load shows that failure with a Retry, not Load Collection first", async () => {
+    gateway.answers.loadSharingDashboard = () => failure("functions/unavailable", "unavailable [503]");
+    const app = await renderFriends(null);
+    await act(async () => {
+      await app.getState().loadSharingDashboard();
+    });
+    const banner = screen.getByRole("alert");
+    expect(banner.textContent).toContain("Dravolin's cloud cannot be reached.");
+    expect(screen.queryByText("Load Collection first")).toBeNull();
+
+    gateway.answers.loadSharingDashboard = () => succeeded(registered);
+    await act(async () => {
+      fireEvent.click(within(banner).getByRole("button", { name: "Retry" }));
+    });
+    await act(async () => {
+      await new Promise((resolve) => setTimeout(resolve, 0));
+    });
+    expect(screen.queryByRole("alert")).toBeNull();
+    expect(screen.getByText("DQ-AAAA-AAAA-AAAA")).toBeTruthy();
   });
 
   it("keeps the caret where the player types in the middle of a code", async () => {

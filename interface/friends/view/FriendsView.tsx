@@ -31,6 +31,7 @@ export function FriendsView() {
   const loading = useAppStore((state) => state.dashboardLoading);
   const busy = useAppStore((state) => state.sharingBusy);
   const refresh = useAppStore((state) => state.refreshFriends);
+  const failure = useAppStore((state) => (state.sharingDashboard ? "" : state.dashboardError));
   if (notReady) {
     return (
       <>
@@ -59,6 +60,19 @@ export function FriendsView() {
       <p className="friends-status" aria-live="polite">
         {statusLine}
       </p>
+      {failure !== "" && (
+        <div className="banner banner--danger banner--with-action" role="alert">
+          <span className="banner-message">{failure}</span>
+          <button
+            type="button"
+            className="button banner-action"
+            disabled={loading || busy}
+            onClick={() => void refresh()}
+          >
+            Retry
+          </button>
+        </div>
+      )}
       <div className="friends-panels">
         <AddFriendPanels />
         <LeagueFriendsPanel />
