@@ -121,4 +121,25 @@ describe("loading and deleting saved comps", () => {
     app.getState().deleteSaved("1-a");
     expect(app.getState().savedLoadouts).toEqual([{ id: "2-b" }, "unreadable"]);
   });
+
+  it("a deletion can be undone from its toast, once, back in its place", () => {
+    const app = appWith(TWO_PICKS, [{ id: "1-a" }, { id: "2-b" }, { id: "3-c" }]);
+    app.getState().deleteSaved("2-b");
+    const toast = app.getState().toast;
+    expect(toast?.message).toBe("Saved comp deleted");
+    toast?.undo?.();
+    expect(app.getState().savedLoadouts).toEqual([{ id: "1-a" }, { id: "2-b" }, { id: "3-c" }]);
+    expect(app.getState().toast).toBeNull();
+    toast?.undo?.();
+    expect(app.getState().savedLoadouts).toHaveLength(3);
+  });
+
+  it("an undo after the account changed puts nothing into the other account's list", () => {
+    const app = appWith(TWO_PICKS, [{ id: "1-a" }]);
+    app.getState().deleteSaved("1-a");
+    const undo = app.getState().toast?.undo;
+    app.getState().switchAccount("someone-else");
+    undo?.();
+    expect(app.getState().savedLoadouts).toEqual([]);
+  });
 });

@@ -81,9 +81,19 @@ export const createSavedSlice: AppSlice<SavedSlice> = (set, get) => ({
     set({ slots, slotFields: {}, activeTab: "builder", pickerSlotId: null, skinDetailsSlotId: null });
   },
   deleteSaved: (id) => {
-    const stored = get().savedLoadouts;
+    const { savedLoadouts: stored, accountIdentity: owner } = get();
     const index = stored.findIndex((element) => readSavedLoadout(element)?.id === id);
-    if (index >= 0) set({ savedLoadouts: stored.filter((_, at) => at !== index) });
+    if (index < 0) return;
+    const removed = stored[index];
+    set({ savedLoadouts: stored.filter((_, at) => at !== index) });
+    get().showUndoToast("Saved comp deleted", () => {
+      // Only into the list it came from: not after an account switch, not twice.
+      const now = get();
+      if (now.accountIdentity !== owner || now.savedLoadouts.includes(removed)) return;
+      const list = [...now.savedLoadouts];
+      list.splice(Math.min(index, list.length), 0, removed);
+      set({ savedLoadouts: list });
+    });
   },
   copyComp: async () => {
     const state = get();

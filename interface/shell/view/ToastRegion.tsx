@@ -12,6 +12,11 @@ export function ToastRegion() {
         <div className={`toast toast--${toast.kind}`}>
           <span className="toast-mark">{toast.kind === "success" ? "OK" : "!"}</span>
           <strong className="toast-message">{toast.message}</strong>
+          {toast.undo && (
+            <button type="button" className="button toast-action" onClick={toast.undo}>
+              Undo
+            </button>
+          )}
         </div>
       )}
     </div>
