@@ -105,7 +105,8 @@ export function drawStandInPicture({ width, height, championName, skinName }) {
 
   const big = Math.min(8, Math.max(2, Math.floor(width / 100)));
   const small = Math.max(1, big - 1);
-  const margin = Math.round(width * 0.06);
+  // Wide margins keep the names clear of the buttons the app lays over a card's top corners.
+  const margin = Math.round(width * 0.13);
   const fits = (scale) => Math.max(1, Math.floor((width - 2 * margin + scale) / ((GLYPH_WIDTH + 1) * scale)));
 
   const title = drawableText(skinName || championName);
