@@ -64,7 +64,7 @@ describe("suggestion lists in the real app", () => {
     test(`${width} x ${height}: every list opens inside the window, above the footer`, async () => {
       await resize(app, width, height);
       // A short window folds the filter fields away; the user opens them with "Filters".
-      if (await app.run("return getComputedStyle(document.querySelector('.filter-fold')).display !== 'none'")) {
+      if (await app.run("const fold = document.querySelector('.filter-fold'); return !!fold && getComputedStyle(fold).display !== 'none'")) {
         await click(app, ".filter-fold");
         await until(() => app.run("return !!document.querySelector('.filter-row--fields').offsetHeight"), "the filter fields");
       }
