@@ -105,4 +105,41 @@ describe("SkinArt", () => {
     await act(async () => {});
     expect(image().src).toBe(skin(99006).loadScreenUrl);
   });
+
+  describe("when no picture will show", () => {
+    it.each([
+      // The host has no local art; the remote picture fails.
+      ["the remote picture", async () => null, 103001],
+      // The local file fails, then the remote one too.
+      ["the local and the remote picture", async () => "data:image/jpeg;base64,broken", 103007],
+    ])("after %s fails it draws the names in the picture's place", async (_label, answer, id) => {
+      withHost(answer);
+      const shown = skin(id);
+      render(<SkinArt skin={shown} className="slot-art-image" />);
+      if (id === 103007) {
+        await waitFor(() => expect(image().src).toBe("data:image/jpeg;base64,broken"));
+        fireEvent.error(image());
+      }
+      await waitFor(() => expect(image().src).toBe(shown.loadScreenUrl));
+      fireEvent.error(image());
+
+      const placeholder = screen.getByRole("img", { name: shown.displayName });
+      expect(placeholder.tagName).toBe("DIV");
+      expect(placeholder.className).toContain("slot-art-image");
+      expect(placeholder.textContent).toBe(`${shown.championName}${shown.displayName}`);
+      expect(document.querySelector("img")).toBeNull();
+    });
+
+    it("names a base skin once, and shows the next skin's picture again", async () => {
+      withHost(async () => null);
+      const base = skin(1000);
+      const { rerender } = render(<SkinArt skin={base} />);
+      fireEvent.error(image());
+      expect(screen.getByRole("img", { name: "Annie" }).textContent).toBe("Annie");
+
+      rerender(<SkinArt skin={skin(1003)} />);
+      expect(image().tagName).toBe("IMG");
+      expect(image().src).toBe(skin(1003).loadScreenUrl);
+    });
+  });
 });

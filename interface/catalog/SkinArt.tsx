@@ -1,3 +1,4 @@
+import "./skinArt.css";
 import { useEffect, useState } from "react";
 import { createLatestAnswer } from "../shell/latestAnswer";
 import type { SkinRecord } from "./catalogTypes";
@@ -12,8 +13,32 @@ export interface SkinArtProps {
 }
 
 /**
+ * Drawn where a skin's picture cannot load (a catalog host without art, no connection): the
+ * names on the theme's colours, in the picture's place and size, instead of a broken image.
+ */
+function SkinArtPlaceholder({
+  championName,
+  name,
+  className,
+}: {
+  championName: string;
+  name: string;
+  className?: string;
+}) {
+  return (
+    <div className={`${className ?? ""} skin-art-placeholder`} role="img" aria-label={name}>
+      <span className="skin-art-placeholder-text" aria-hidden="true">
+        {name !== championName && <span className="skin-art-placeholder-champion">{championName}</span>}
+        <span className="skin-art-placeholder-name">{name}</span>
+      </span>
+    </div>
+  );
+}
+
+/**
  * A skin's load-screen picture: the remote one at once, replaced by the picture from the local
  * game files when the host finds one, and back to the remote one if the local file will not show.
+ * When the remote one will not show either, a placeholder with the names takes its place.
  */
 export function SkinArt({ skin, formIndex, className }: SkinArtProps) {
   const form = formAt(skin, formIndex);
@@ -22,6 +47,7 @@ export function SkinArt({ skin, formIndex, className }: SkinArtProps) {
 
   const [resolved, setResolved] = useState<{ key: string; source: string | null }>();
   const [brokenSource, setBrokenSource] = useState<string>();
+  const [brokenRemote, setBrokenRemote] = useState<string>();
   useEffect(() => {
     // A card re-used for another skin must not show the art that arrives for the previous one.
     const latest = createLatestAnswer();
@@ -34,17 +60,22 @@ export function SkinArt({ skin, formIndex, className }: SkinArtProps) {
 
   const local = resolved?.key === key ? resolved.source : (knownLocalArt(key) ?? null);
   const source = local !== null && local !== brokenSource ? local : remote;
+  const name = shownName(skin, formIndex);
 
+  if (source === brokenRemote) {
+    return <SkinArtPlaceholder championName={skin.championName} name={name} className={className} />;
+  }
   return (
     <img
       className={className}
       src={source}
-      alt={shownName(skin, formIndex)}
+      alt={name}
       loading="lazy"
       decoding="async"
       draggable={false}
       onError={() => {
         if (source !== remote) setBrokenSource(source);
+        else setBrokenRemote(source);
       }}
     />
   );

@@ -7,6 +7,7 @@ import { realpath, stat } from "node:fs/promises";
 import { createServer } from "node:http";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
+import { artRequestOf, createStandInArt } from "./standInArt.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const DEFAULT_MIRROR = path.resolve(here, "../../tests/fixtures/catalog-mirror");
@@ -75,8 +76,12 @@ export async function mirrorFileFor(root, requestPath) {
   return info?.isFile() ? { file, size: info.size } : undefined;
 }
 
-/** A request handler serving the mirror folder `root`. */
+/**
+ * A request handler serving the mirror folder `root`. Skin pictures the folder does not hold are
+ * answered with a drawn stand-in of the real picture's size (see standInArt.mjs).
+ */
 export function createMirrorHandler(root) {
+  const standInArt = createStandInArt(root);
   return async (req, res) => {
     try {
       if (req.method === "OPTIONS") {
@@ -90,6 +95,18 @@ export function createMirrorHandler(root) {
       }
       const { pathname } = new URL(req.url ?? "/", "http://mirror.invalid");
       const found = await mirrorFileFor(root, pathname);
+      const art = found ? undefined : artRequestOf(pathname);
+      if (art) {
+        const png = await standInArt(art);
+        res.writeHead(200, {
+          ...CORS_HEADERS,
+          "Content-Type": "image/png",
+          "Content-Length": png.length,
+          "Cache-Control": "max-age=3600",
+        });
+        res.end(req.method === "HEAD" ? undefined : png);
+        return;
+      }
       if (!found) {
         answer(res, 404, "Not found");
         return;

@@ -1,3 +1,4 @@
+import { useId, useState } from "react";
 import { LANES, LANE_LABELS, type Lane } from "../../catalog/lanes";
 import { selectDictionary } from "../../shell/selectors";
 import { useAppStore } from "../../shell/storeContext";
@@ -105,9 +106,13 @@ export function FilterBar() {
   }));
   const labels = dictionary.filters;
   const placeholders = dictionary.placeholders;
+  // A short window folds the filter fields away (the stylesheet decides when) so the five slots
+  // fit; this button brings them back.
+  const [fieldsShown, setFieldsShown] = useState(false);
+  const fieldsId = useId();
 
   return (
-    <section className="filter-bar" aria-label="Filters">
+    <section className={`filter-bar${fieldsShown ? " filter-bar--fields-shown" : ""}`} aria-label="Filters">
       <div className="filter-row filter-row--toggles">
         <span className="toggle-with-help">
           <Toggle
@@ -148,6 +153,16 @@ export function FilterBar() {
         )}
         <RatingBadge />
         <div className="filter-actions">
+          <button
+            type="button"
+            className="button filter-fold"
+            aria-expanded={fieldsShown}
+            aria-controls={fieldsId}
+            onClick={() => setFieldsShown(!fieldsShown)}
+          >
+            {labels.showFilters}
+            <span className="filter-fold-mark" aria-hidden="true" />
+          </button>
           <CompActions />
           <button
             type="button"
@@ -164,7 +179,7 @@ export function FilterBar() {
         </div>
       </div>
 
-      <div className="filter-row filter-row--fields" aria-disabled={!catalogLoaded}>
+      <div id={fieldsId} className="filter-row filter-row--fields" aria-disabled={!catalogLoaded}>
         <div className="filter-field">
           <label className="field-label" htmlFor="filter-search">
             {words.search}

@@ -1,5 +1,6 @@
 import { useCombobox, type UseComboboxState, type UseComboboxStateChangeOptions } from "downshift";
-import { useId, type PointerEvent } from "react";
+import { useId, useState, type PointerEvent } from "react";
+import { useMenuPlacement } from "./useMenuPlacement";
 
 /** One suggestion: what it shows and a stable key. */
 export interface Suggestion {
@@ -55,6 +56,10 @@ export function SuggestField(props: SuggestFieldProps) {
     },
   });
   const { isOpen, highlightedIndex, getInputProps, getMenuProps, getItemProps, getLabelProps } = combobox;
+  const menuOpen = isOpen && shown.length > 0;
+  const [input, setInput] = useState<HTMLInputElement | null>(null);
+  const [menu, setMenu] = useState<HTMLUListElement | null>(null);
+  const menuStyle = useMenuPlacement(menuOpen, input, menu);
 
   return (
     <div className={`suggest-field${props.marked ? " suggest-field--marked" : ""} ${props.className ?? ""}`}>
@@ -69,6 +74,7 @@ export function SuggestField(props: SuggestFieldProps) {
         title={props.title}
         spellCheck={false}
         {...getInputProps({
+          ref: setInput,
           "aria-label": props.ariaLabel,
           onChange: (event) => onType(event.currentTarget.value),
           onFocus: () => onFocus?.(),
@@ -85,8 +91,9 @@ export function SuggestField(props: SuggestFieldProps) {
         })}
       />
       <ul
-        className={`suggest-menu${isOpen && shown.length > 0 ? " suggest-menu--open" : ""}`}
-        {...getMenuProps()}
+        className={`suggest-menu${menuOpen ? " suggest-menu--open" : ""}`}
+        style={menuStyle}
+        {...getMenuProps({ ref: setMenu })}
       >
         {isOpen &&
           shown.map((item, index) => (

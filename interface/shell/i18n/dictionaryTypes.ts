@@ -33,6 +33,8 @@ export interface Dictionary {
     readonly masteryLevel: string;
     readonly role: string;
     readonly search: string;
+    /** The button that shows the filter fields where a short window folds them away. */
+    readonly showFilters: string;
     readonly requireFit: string;
     readonly skinRarity: string;
     readonly dravolinisticOnly: string;

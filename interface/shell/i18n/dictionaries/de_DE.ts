@@ -32,6 +32,7 @@ export const de_DE: Translation = {
     masteryLevel: "Meisterschaftsstufe",
     role: "Rolle",
     search: "Suche",
+    showFilters: "Filter",
     dravolinisticOnly: "Nur Dravolin",
     skinLine: "Skin-Reihe",
     withinReach: "In Reichweite",

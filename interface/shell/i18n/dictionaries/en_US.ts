@@ -35,6 +35,7 @@ export const en_US: Dictionary = {
     masteryLevel: "Mastery Level",
     role: "Role",
     search: "Search",
+    showFilters: "Filters",
     requireFit: "Require Fit",
     skinRarity: "Skin Rarity",
     dravolinisticOnly: "Dravolinistic Only",

@@ -32,6 +32,7 @@ export const es_MX: Translation = {
     masteryLevel: "Nivel de maestría",
     role: "Rol",
     search: "Buscar",
+    showFilters: "Filtros",
     dravolinisticOnly: "Solo Dravolin",
     skinLine: "Línea de aspectos",
     withinReach: "Al alcance",

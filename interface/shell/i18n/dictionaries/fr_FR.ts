@@ -32,6 +32,7 @@ export const fr_FR: Translation = {
     masteryLevel: "Niveau de maîtrise",
     role: "Rôle",
     search: "Rechercher",
+    showFilters: "Filtres",
     dravolinisticOnly: "Dravolin seulement",
     skinLine: "Gamme de skins",
     withinReach: "À portée",

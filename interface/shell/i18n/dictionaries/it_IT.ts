@@ -32,6 +32,7 @@ export const it_IT: Translation = {
     masteryLevel: "Livello maestria",
     role: "Ruolo",
     search: "Cerca",
+    showFilters: "Filtri",
     dravolinisticOnly: "Solo Dravolin",
     skinLine: "Linea di skin",
     withinReach: "A portata",

@@ -32,6 +32,7 @@ export const ja_JP: Translation = {
     masteryLevel: "熟練度レベル",
     role: "ロール",
     search: "検索",
+    showFilters: "フィルター",
     dravolinisticOnly: "Dravolinのみ",
     skinLine: "スキンライン",
     withinReach: "入手可能",

@@ -32,6 +32,7 @@ export const ko_KR: Translation = {
     masteryLevel: "숙련도 레벨",
     role: "역할",
     search: "검색",
+    showFilters: "필터",
     dravolinisticOnly: "Dravolin만",
     skinLine: "스킨 라인",
     withinReach: "획득 가능",

@@ -32,6 +32,7 @@ export const pt_BR: Translation = {
     masteryLevel: "Nível de maestria",
     role: "Função",
     search: "Pesquisar",
+    showFilters: "Filtros",
     dravolinisticOnly: "Apenas Dravolin",
     skinLine: "Linha de skins",
     withinReach: "Ao alcance",

@@ -32,6 +32,7 @@ export const zh_CN: Translation = {
     masteryLevel: "熟练度等级",
     role: "定位",
     search: "搜索",
+    showFilters: "筛选",
     dravolinisticOnly: "仅 Dravolin",
     skinLine: "皮肤系列",
     withinReach: "可获得",
