@@ -1,3 +1,4 @@
+import { readFileSync } from "node:fs";
 import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
 import { firstPaintScript } from "./shell/theme/firstPaintAppearance";
@@ -84,5 +85,13 @@ export default defineConfig({
     // A guard against hangs, not a speed check: jsdom tests on a loaded two-core machine can take
     // several seconds each.
     testTimeout: 30_000,
+    // The tests on the local cloud sign ownership tokens with the League client simulator's test
+    // key (not a secret), kept beside the simulator (cloud/testing/simulatorProof.ts).
+    env: {
+      DRAVOLIN_SIMULATOR_KEY: readFileSync(
+        new URL("../tools/lcu-sim/test-signing-key.pem", import.meta.url),
+        "utf8",
+      ),
+    },
   },
 });

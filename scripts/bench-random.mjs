@@ -11,7 +11,7 @@ import path from "node:path";
 
 import { adminDb } from "../cloud/test/support/admin.mjs";
 import { seeded } from "../interface/builder/bench/seededRandom.mjs";
-import { accountKey, closePlayers, player, riotAccount, sync } from "../cloud/test/support/players.mjs";
+import { accountKey, closePlayers, player, register, riotAccount } from "../cloud/test/support/players.mjs";
 import { startMirrorServer } from "../tools/catalog-server/server.mjs";
 import {
   ROOT,
@@ -224,12 +224,6 @@ async function assignPlayer(app, position, name) {
 }
 
 /**
- * Each run's app is a new anonymous user taking an account over, and the cloud allows three
- * take-overs a day; the bench resets the count, as an operator of a local cloud may.
- */
-const allowTakeOver = (key) => adminDb().doc(`rateLimits/claim-account:${key}`).delete();
-
-/**
  * Twenty friends of the demo client account, each a real anonymous user of the local cloud who
  * synced 300–900 skins; the friendships are written straight to the database.
  */
@@ -238,12 +232,12 @@ async function makeFriends(me) {
   // A cloud kept from an earlier run holds that run's friends; the figures are for twenty.
   const earlier = await db.collection("friendships").where("members", "array-contains", me).get();
   await Promise.all(earlier.docs.map((friendship) => friendship.ref.delete()));
-  await allowTakeOver(me);
   const names = [];
   for (let index = 0; index < FRIENDS; index += 1) {
     const name = `Friend${String(index).padStart(2, "0")}`;
     const account = riotAccount(name);
-    await sync(
+    // Each friend claims its account with a simulator token, then uploads.
+    await register(
       await player(),
       account,
       ownedParts(100 + index, 300 + Math.floor((600 * index) / (FRIENDS - 1))),

@@ -179,6 +179,7 @@ TEST(PermissionTable, IsWhatTheTableRegistersAndEveryPermittedNameAnswers) {
         "lcu_status",
         "sync_local_collection",
         "league_friends",
+        "league_ownership_token",
     };
     EXPECT_EQ(permissions.commands(), expected);
     for (const std::string& name : permissions.commands()) {

@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { after, describe, it } from "node:test";
-import { closePlayers, friendCode, outcome, player, riotAccount, sync } from "./support/players.mjs";
+import { closePlayers, friendCode, outcome, player, refusal, register, riotAccount } from "./support/players.mjs";
 
 after(closePlayers);
 
@@ -10,7 +10,7 @@ async function world(...names) {
     names.map(async (name) => {
       const session = await player();
       const account = riotAccount(name);
-      await sync(session, account);
+      await register(session, account);
       return [name, { session, key: account.key, code: friendCode(account.key), account }];
     }),
   );
@@ -183,33 +183,19 @@ describe("loadSharingDashboard", () => {
     assert.deepEqual(board.incomingRequests.map((r) => r.requesterDisplayName), ["Ahri#EUW", "Zed#EUW"]);
     assert.equal(board.incomingRequests[0].status, "pending");
     assert.equal(board.incomingRequests[0].targetRiotAccountId, p.Viewer.key);
+    // No session uid leaves the cloud: the records keep the fields, empty.
+    assert.deepEqual([board.incomingRequests[0].requesterUid, board.incomingRequests[0].targetOwnerUid], ["", ""]);
     assert.match(board.incomingRequests[0].createdAt, /^\d{4}-\d\d-\d\dT.*Z$/);
     assert.deepEqual(board.outgoingRequests.map((r) => r.targetDisplayName), ["Pending#EUW"]);
     assert.deepEqual(
       board.friends.map((f) => [f.ownerRiotAccountId, f.ownerDisplayName, f.ownerUid]),
-      [[p.Friend.key, "Friend#EUW", p.Friend.session.uid]],
+      [[p.Friend.key, "Friend#EUW", ""]],
     );
     assert.deepEqual(board.blockedAccounts.map((b) => b.blockedRiotAccountId), [p.Blocked.key]);
     assert.deepEqual(
       board.leagueFriends.map((c) => [c.accountKey, c.displayName, c.shareId]),
       [[p.Candidate.key, "Candidate#EUW", p.Candidate.code]],
     );
-  });
-
-  it("says an account that never synced is not registered", async () => {
-    const session = await player();
-    const key = riotAccount().key;
-    const board = await session.call("loadSharingDashboard", { viewerRiotAccountId: key, leagueFriendAccountIds: [] });
-    assert.deepEqual(board, {
-      accountKey: key,
-      shareId: friendCode(key),
-      isCloudRegistered: false,
-      incomingRequests: [],
-      outgoingRequests: [],
-      friends: [],
-      blockedAccounts: [],
-      leagueFriends: [],
-    });
   });
 });
 
@@ -224,7 +210,8 @@ describe("loadVisibleCollections", () => {
     const [shared] = await visible();
     assert.equal((await visible()).length, 1);
     assert.equal(shared.accountKey, p.B.key);
-    assert.equal(shared.ownerUid, p.B.session.uid);
+    assert.equal(shared.ownerUid, "");
+    assert.equal((await p.A.session.call("loadVisibleCollections", { viewerRiotAccountId: p.A.key })).complete, true);
     assert.equal(shared.displayName, "B#EUW");
     assert.deepEqual(shared.ownedSkinIds, [1001, 1002]);
     assert.deepEqual(shared.ownedChromaIdsBySkinId, { 1002: [1003] });
@@ -250,7 +237,10 @@ describe("acting for an account one does not own", () => {
     it(`${name} is refused`, async () => {
       const p = await world("A", "B");
       const intruder = await player();
-      assert.equal(await outcome(intruder.call(name, data(p))), "functions/permission-denied");
+      assert.deepEqual(await refusal(intruder.call(name, data(p))), [
+        "functions/permission-denied",
+        "Claim this Riot account with the League client before using it in Dravolin.",
+      ]);
     });
   }
 
@@ -266,7 +256,7 @@ describe("sharing payloads", () => {
   const invalid = [
     ["loadSharingDashboard", { viewerRiotAccountId: "A".repeat(64), leagueFriendAccountIds: [] }],
     ["loadSharingDashboard", { viewerRiotAccountId: key, leagueFriendAccountIds: ["not-a-key"] }],
-    ["loadSharingDashboard", { viewerRiotAccountId: key, leagueFriendAccountIds: Array(1001).fill(key) }],
+    ["loadSharingDashboard", { viewerRiotAccountId: key, leagueFriendAccountIds: Array(301).fill(key) }],
     ["loadVisibleCollections", { viewerRiotAccountId: 42 }],
     ["createShareRequest", { requesterRiotAccountId: key }],
     ["createShareRequest", { requesterRiotAccountId: key, targetShareId: "DQ-XXXX", targetRiotAccountId: key }],

@@ -1,7 +1,6 @@
 import assert from "node:assert/strict";
 import { after, describe, it } from "node:test";
-import { accountKey, closePlayers, friendCode, outcome, player, riotAccount, sync } from "./support/players.mjs";
-import { adminDb } from "./support/admin.mjs";
+import { closePlayers, claim, friendCode, outcome, player, refusal, register, riotAccount, sync } from "./support/players.mjs";
 
 after(closePlayers);
 
@@ -9,7 +8,7 @@ describe("syncCollection", () => {
   it("stores the collection under the key computed from the summoner and names the caller its owner", async () => {
     const ana = await player();
     const account = riotAccount("Ana");
-    const answer = await sync(ana, account, {
+    const answer = await register(ana, account, {
       ownedSkinIds: [1001, 1002, 1001],
       ownedChromaIdsBySkinId: { 1002: [1003, 1004], 1005: [] },
       championMasteryLevels: { 1: 7, 266: 12 },
@@ -34,13 +33,30 @@ describe("syncCollection", () => {
     assert.ok(collection.syncedAt.toDate() instanceof Date);
   });
 
-  it("keys an account without puuid by its summoner id, and an upper-case puuid like its lower case", async () => {
+  it("keys an upper-case puuid like its lower case", async () => {
     const ana = await player();
-    const byId = await sync(ana, { summoner: { ...riotAccount().summoner, puuid: null, summoner_id: 2873410562198016 } });
-    assert.equal(byId.accountKey, accountKey("2873410562198016"));
     const account = riotAccount();
+    await claim(ana, account);
     const upper = await sync(ana, { summoner: { ...account.summoner, puuid: account.summoner.puuid.toUpperCase() } });
     assert.equal(upper.accountKey, account.key);
+  });
+
+  it("refuses an account the caller has not claimed with one answer, whether it exists or another session holds it", async () => {
+    const [owner, other] = [await player(), await player()];
+    const held = riotAccount("Held");
+    await register(owner, held);
+    const foreign = await refusal(sync(other, held));
+    const missing = await refusal(sync(other, riotAccount("Missing")));
+    assert.equal(foreign[0], "functions/permission-denied");
+    assert.deepEqual(foreign, missing);
+    assert.deepEqual((await owner.read(`riotCollections/${held.key}`)).ownedSkinIds, [1001, 1002]);
+  });
+
+  it("refuses an account without a puuid, which the League client cannot prove", async () => {
+    const ana = await player();
+    const [code, message] = await refusal(sync(ana, { summoner: { ...riotAccount().summoner, puuid: null, summoner_id: 2873410562198016 } }));
+    assert.equal(code, "functions/failed-precondition");
+    assert.match(message, /no puuid/);
   });
 
   it("refuses a caller who is not signed in", async () => {
@@ -84,39 +100,4 @@ describe("syncCollection", () => {
       assert.equal(await outcome(ana.callRaw("syncCollection", data)), "functions/invalid-argument");
     });
   }
-
-  it("lets a new session re-claim an account, records the claim and shuts the old session out", async () => {
-    const [first, second] = [await player(), await player()];
-    const account = riotAccount("Moved");
-    await sync(first, account);
-    assert.equal((await sync(second, account)).accountKey, account.key);
-
-    assert.equal((await second.read(`riotAccounts/${account.key}`)).ownerUid, second.uid);
-    assert.equal(await outcome(first.read(`riotAccounts/${account.key}`)), "permission-denied");
-    assert.equal(await outcome(first.read(`riotCollections/${account.key}`)), "permission-denied");
-    const claims = await adminDb().collection(`riotAccounts/${account.key}/claims`).get();
-    assert.deepEqual(
-      claims.docs.map((claim) => [claim.get("fromUid"), claim.get("toUid")]),
-      [[first.uid, second.uid]],
-    );
-  });
-
-  it("stops taking over one account after three claims a day", async () => {
-    const account = riotAccount("Contested");
-    await sync(await player(), account);
-    for (let claim = 1; claim <= 3; claim += 1) await sync(await player(), account);
-    const late = await player();
-    assert.equal(await outcome(sync(late, account)), "functions/resource-exhausted");
-  });
-
-  it("stops one session taking over more than five accounts a day", async () => {
-    const taker = await player();
-    const owner = await player();
-    const accounts = Array.from({ length: 6 }, () => riotAccount("Owned"));
-    for (const account of accounts) await sync(owner, account);
-    for (const account of accounts.slice(0, 5)) await sync(taker, account);
-    assert.equal(await outcome(sync(taker, accounts[5])), "functions/resource-exhausted");
-    // Its own accounts keep syncing.
-    assert.equal(await outcome(sync(taker, accounts[0])), "resolved");
-  });
 });

@@ -8,6 +8,7 @@ export interface CloudUser {
 
 /** The callable functions of the product's cloud. */
 export type CloudFunctionName =
+  | "claimAccount"
   | "syncCollection"
   | "loadSharingDashboard"
   | "loadVisibleCollections"

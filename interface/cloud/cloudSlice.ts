@@ -3,7 +3,9 @@ import type { CollectionSnapshot } from "../shell/hostRecords";
 import type { LocalCollection } from "../shell/persistence/accountState";
 import type { AppSlice } from "../shell/store";
 import type { CloudGateway, CloudUser } from "./cloudGateway";
-import { reclaimAccount, type DashboardReload } from "./reclaimAccount";
+import { createAccountClaims, type ProofSource } from "./claimOwnAccount";
+import type { ClaimAnswer } from "./model/accountClaim";
+import type { CloudResult } from "./model/cloudFailure";
 import type { SharedCollection } from "./model/sharedCollections";
 import { followSignIn } from "./signIn";
 import { uploadCollection } from "./uploadCollection";
@@ -20,7 +22,7 @@ export interface CloudSlice {
   readonly cloudUser: CloudUser | null;
   /** Whether the first sign-in attempt has finished, with or without a user. */
   readonly connectionSettled: boolean;
-  /** An upload or re-claim is under way. */
+  /** An upload is under way. */
   readonly uploading: boolean;
   /** Each upload takes the next number; only the latest may apply its outcome. */
   readonly uploadGeneration: number;
@@ -33,20 +35,28 @@ export interface CloudSlice {
   readonly storeList: StoreList;
   /** Lore tags from meta/championLoreIndex; null when unknown. */
   readonly loreIndex: LoreIndex | null;
+  /** The last "used from another installation" notice a claim gave, for the upload's status. */
+  readonly ownershipNotice: string | null;
 
   /** Starts following the cloud sign-in state (once per launch); returns the unsubscribe. */
   followCloudSignIn(): () => void;
   /** Uploads a freshly read collection; `summary` is the read's summary text. */
   uploadCollection(snapshot: CollectionSnapshot, summary: string): Promise<void>;
-  /** Re-connects the local collection's account to this cloud user, then reloads friend access. */
-  reclaimAccount(reload: DashboardReload, dashboardFailure: string): Promise<void>;
+  /**
+   * Claims the League client's signed-in account for this cloud user with the client's proof;
+   * claims already under way for the account are joined.
+   */
+  claimOwnAccount(): Promise<CloudResult<ClaimAnswer>>;
   setEnrichment(patch: { storeList?: StoreList; loreIndex?: LoreIndex | null }): void;
   /** Takes the account's collection from the cloud as the local collection of `identity`. */
   takeCloudCollection(collection: LocalCollection, identity: string): void;
 }
 
-/** The cloud slice, reaching the cloud through `gateway` (made on first use). */
-export function createCloudSlice(gateway: () => CloudGateway): AppSlice<CloudSlice> {
+/**
+ * The cloud slice, reaching the cloud through `gateway` (made on first use); `proof` gives the
+ * League client's access token for a claim.
+ */
+export function createCloudSlice(gateway: () => CloudGateway, proof: ProofSource): AppSlice<CloudSlice> {
   return (set, get) => ({
     cloudUser: null,
     connectionSettled: false,
@@ -57,10 +67,10 @@ export function createCloudSlice(gateway: () => CloudGateway): AppSlice<CloudSli
     sharedCollections: [],
     storeList: null,
     loreIndex: null,
+    ownershipNotice: null,
     followCloudSignIn: () => followSignIn(set, get, gateway()),
     uploadCollection: (snapshot, summary) => uploadCollection(set, get, gateway(), snapshot, summary),
-    reclaimAccount: (reload, dashboardFailure) =>
-      reclaimAccount(set, get, gateway(), reload, dashboardFailure),
+    claimOwnAccount: createAccountClaims(get, set, gateway, proof),
     setEnrichment: (patch) => set(patch),
     takeCloudCollection: (collection, identity) =>
       set({
@@ -76,7 +86,8 @@ export const cloudReset = (state: CloudSlice) => ({
   uploadGeneration: state.uploadGeneration + 1,
   uploading: false,
   sharedCollections: [],
+  ownershipNotice: null,
 });
 
 /** Another account's friends are not this one's: their collections go with the switch. */
-export const cloudAccountSwitched = () => ({ sharedCollections: [] });
+export const cloudAccountSwitched = () => ({ sharedCollections: [], ownershipNotice: null });

@@ -13,6 +13,8 @@ import { cloudTarget } from "./model/cloudTarget";
 import { createFirebaseGateway } from "./firebaseGateway";
 import { accountKeyOf } from "./model/accountKey";
 import { readEnrichmentOnce } from "./readEnrichment";
+import { simulatorProof } from "./testing/simulatorProof";
+import { runningStatus } from "../shell/testing/fixtures";
 
 const cloudUrl = process.env.DRAVOLIN_CLOUD_URL ?? "";
 const puuid = `it-${crypto.randomUUID()}`;
@@ -32,8 +34,16 @@ describe.skipIf(cloudUrl === "")("the cloud module on the local cloud", () => {
     localStorage.clear();
     vi.spyOn(console, "error").mockImplementation(() => {});
     gateway = createFirebaseGateway(cloudTarget(cloudUrl, undefined));
-    app = createAppStore(readStoredState(), () => gateway);
-    app.setState({ catalog: { version: "15.23.1" } as Catalog });
+    app = createAppStore(
+      readStoredState(),
+      () => gateway,
+      undefined,
+      () => simulatorProof(puuid),
+    );
+    app.setState({
+      catalog: { version: "15.23.1" } as Catalog,
+      clientStatus: runningStatus(snapshot.summoner),
+    });
   });
   afterAll(() => stops.forEach((stop) => stop()));
 
@@ -53,7 +63,7 @@ describe.skipIf(cloudUrl === "")("the cloud module on the local cloud", () => {
     );
   });
 
-  it("uploads a collection, which the owner can then read back", async () => {
+  it("uploads a collection, claiming the account with the client's proof first, which the owner can then read back", async () => {
     await app.getState().uploadCollection(snapshot, "Updated 2 skins");
     expect(app.getState()).toMatchObject({
       syncCounter: 1,
@@ -73,9 +83,10 @@ describe.skipIf(cloudUrl === "")("the cloud module on the local cloud", () => {
   it("reports a refused call with the service's code", async () => {
     const refused = await gateway.call("loadVisibleCollections", { viewerRiotAccountId: "not a key" });
     expect(refused).toMatchObject({ ok: false, failure: { code: "functions/invalid-argument" } });
+    // An account this session has not claimed: the one "claim needed" refusal.
     const foreign = await gateway.call("loadVisibleCollections", {
       viewerRiotAccountId: await accountKeyOf("someone-else"),
     });
-    expect(foreign.ok).toBe(true);
+    expect(foreign).toMatchObject({ ok: false, failure: { code: "functions/permission-denied" } });
   }, 60_000);
 });

@@ -28,8 +28,18 @@ async function settle(count = 2) {
   await new Promise((resolve) => setTimeout(resolve, 0));
 }
 
+const proofs: string[] = [];
+
 function start() {
-  app = createAppStore(readStoredState(), () => gateway);
+  app = createAppStore(
+    readStoredState(),
+    () => gateway,
+    undefined,
+    async () => {
+      proofs.push("client-token");
+      return "client-token";
+    },
+  );
   stop = followOwnCloudCollection(app, gateway, () => true);
   app.setState({ cloudUser: { uid: "me", isAnonymous: true } });
   app.getState().applyClientStatus(runningStatus(summonerOf(PUUID)));
@@ -69,25 +79,91 @@ describe("the account's own cloud collection", () => {
     expect(app.getState().statusMessage).toBe("Idle");
   });
 
-  it.each([
-    ["the account belongs to an earlier session", { account: "earlier", collection: "me" }, 1],
-    ["the collection belongs to an earlier session", { account: "me", collection: "earlier" }, 2],
-  ])("nothing is taken when %s", async (_, owners, reads) => {
-    cloudDocuments(owners);
+  it("nothing is taken when the collection belongs to an earlier session", async () => {
+    cloudDocuments({ account: "me", collection: "earlier" });
     start();
-    await settle(reads);
+    await settle(2);
     expect(app.getState()).toMatchObject({
       localCollection: null,
       accountIdentity: "",
       statusMessage: "Idle",
     });
+    expect(gateway.calls).toEqual([]);
   });
 
-  it("nothing is taken when the cloud has no record of the account", async () => {
+  it("a refused read (another session holds it, or nobody) claims the account with the client's proof and takes the answer's collection", async () => {
+    gateway.documents[`riotAccounts/${key}`] = failed({
+      code: "permission-denied",
+      message: "Missing or insufficient permissions.",
+    });
+    gateway.answers.claimAccount = () =>
+      succeeded({
+        accountKey: key,
+        previousUseAt: "2026-05-30T10:00:00.000Z",
+        collection: {
+          riotDisplayName: "Ahri Main#EUW",
+          ownedSkinIds: [103005],
+          syncedAt: "2026-05-30T10:00:00.000Z",
+        },
+      });
     start();
+    await vi.waitFor(() => expect(app.getState().localCollection?.ownedSkinIds).toEqual([103005]));
+    expect(gateway.calls.map((call) => [call.name, call.data.ownershipProof])).toEqual([
+      ["claimAccount", "client-token"],
+    ]);
+    expect(gateway.calls[0]?.data.summoner).toEqual(summonerOf(PUUID));
+    expect(app.getState().statusMessage).toMatch(
+      /^Loaded cloud collection for Ahri Main#EUW\. This Riot account was last used from another Dravolin installation on .+\.$/,
+    );
+    // The token was used for the call and kept nowhere.
+    expect(JSON.stringify(app.getState())).not.toContain("client-token");
+    expect(JSON.stringify({ ...localStorage })).not.toContain("client-token");
+  });
+
+  it("a claim with nothing stored takes nothing", async () => {
+    gateway.documents[`riotAccounts/${key}`] = failed({ code: "permission-denied", message: "denied" });
+    gateway.answers.claimAccount = () =>
+      succeeded({ accountKey: key, previousUseAt: null, collection: null });
+    start();
+    await vi.waitFor(() => expect(gateway.calls).toHaveLength(1));
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    expect(app.getState()).toMatchObject({ localCollection: null, statusMessage: "Idle" });
+  });
+
+  it("an account without a puuid is never claimed", async () => {
+    gateway.documents[`riotAccounts/${await accountKeyOf("1234")}`] = failed({
+      code: "permission-denied",
+      message: "denied",
+    });
+    app = createAppStore(
+      readStoredState(),
+      () => gateway,
+      undefined,
+      () => Promise.resolve("client-token"),
+    );
+    stop = followOwnCloudCollection(app, gateway, () => true);
+    app.setState({ cloudUser: { uid: "me", isAnonymous: true } });
+    app.getState().applyClientStatus(runningStatus({ ...summonerOf(PUUID), puuid: null, summoner_id: 1234 }));
     await settle(1);
-    expect(gateway.reads).toEqual([`riotAccounts/${key}`]);
-    expect(app.getState().localCollection).toBeNull();
+    expect(gateway.calls).toEqual([]);
+    expect(app.getState().statusMessage).not.toMatch(/failed/);
+  });
+
+  it("a claim the client cannot prove is reported", async () => {
+    gateway.documents[`riotAccounts/${key}`] = failed({ code: "permission-denied", message: "denied" });
+    app = createAppStore(
+      readStoredState(),
+      () => gateway,
+      undefined,
+      () => Promise.reject("LCU returned 404 Not Found for /entitlements/v1/token. You are not logged in."),
+    );
+    stop = followOwnCloudCollection(app, gateway, () => true);
+    app.setState({ cloudUser: { uid: "me", isAnonymous: true } });
+    app.getState().applyClientStatus(runningStatus(summonerOf(PUUID)));
+    await vi.waitFor(() =>
+      expect(app.getState().statusMessage).toMatch(/^Cloud collection check failed: LCU returned 404/),
+    );
+    expect(gateway.calls).toEqual([]);
   });
 
   it("a failed read is reported", async () => {

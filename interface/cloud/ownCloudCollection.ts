@@ -5,13 +5,40 @@ import { allCurrent, createLatestAnswer, type IsCurrent } from "../shell/latestA
 import type { AppStore } from "../shell/store";
 import { accountKeyOf } from "./model/accountKey";
 import { collectionFromCloud, ownedBy } from "./model/cloudCollection";
-import type { CloudGateway } from "./cloudGateway";
+import { isReadRefused } from "./model/accountClaim";
+import type { CloudDocument, CloudGateway } from "./cloudGateway";
+import type { CloudResult } from "./model/cloudFailure";
+
+/**
+ * The account's stored collection: read directly when this cloud user owns the account, else
+ * (the read is refused alike for a missing account and for one another session holds) claimed
+ * with the League client's proof, whose answer carries the collection. A new machine thus starts
+ * with the collection synced elsewhere. null: nothing stored for the account.
+ */
+async function ownCollection(
+  store: AppStore,
+  gateway: CloudGateway,
+  key: string,
+  uid: string,
+): Promise<CloudResult<CloudDocument | null>> {
+  const account = await gateway.readDocument(`riotAccounts/${key}`);
+  if (account.ok && ownedBy(account.value, uid)) {
+    const collection = await gateway.readDocument(`riotCollections/${key}`);
+    if (!collection.ok) return collection;
+    return { ok: true, value: collection.value && ownedBy(collection.value, uid) ? collection.value : null };
+  }
+  if (!account.ok && !isReadRefused(account.failure)) return account;
+  const summoner = selectActiveSummoner(store.getState());
+  // An account without a puuid cannot be proven, so nothing of it is in the cloud.
+  if (!summoner?.puuid) return { ok: true, value: null };
+  const claimed = await store.getState().claimOwnAccount();
+  return claimed.ok ? { ok: true, value: claimed.value.collection } : claimed;
+}
 
 /**
  * Loads the League account's own collection from the cloud whenever the client's account or the
- * cloud user changes, so a new machine starts with the collection synced elsewhere. Only
- * documents the current cloud user owns are taken; a collection already held for the account
- * stays. An answer that arrives after the account or the user changed again is dropped.
+ * cloud user changes. A collection already held for the account stays. An answer that arrives
+ * after the account or the user changed again is dropped.
  */
 export function followOwnCloudCollection(
   store: AppStore,
@@ -24,22 +51,19 @@ export function followOwnCloudCollection(
 
   async function load(identity: string, uid: string, still: IsCurrent) {
     const key = await accountKeyOf(identity);
-    const account = await gateway.readDocument(`riotAccounts/${key}`);
-    const collection =
-      account.ok && ownedBy(account.value, uid)
-        ? await gateway.readDocument(`riotCollections/${key}`)
-        : undefined;
+    const noticeBefore = store.getState().ownershipNotice;
+    const collection = await ownCollection(store, gateway, key, uid);
+    // A claim's "used from another installation" notice, read before the switch below clears it.
+    const notice = store.getState().ownershipNotice;
+    const told = notice !== null && notice !== noticeBefore ? ` ${notice}` : "";
     if (!still()) return;
-    const failure = !account.ok
-      ? account.failure
-      : collection && !collection.ok
-        ? collection.failure
-        : undefined;
-    if (failure) {
-      store.getState().setStatusMessage(`Cloud collection check failed: ${failureSentence(failure)}`);
+    if (!collection.ok) {
+      store
+        .getState()
+        .setStatusMessage(`Cloud collection check failed: ${failureSentence(collection.failure)}`);
       return;
     }
-    if (!collection?.ok || !ownedBy(collection.value, uid)) return;
+    if (!collection.value) return;
 
     const state = store.getState();
     const summoner = selectActiveSummoner(state);
@@ -50,6 +74,8 @@ export function followOwnCloudCollection(
     if (accountIdentity(store.getState().localCollection) === identity) return;
     const cloud = collectionFromCloud(summoner, collection.value, new Date());
     store.getState().takeCloudCollection(cloud, identity);
+    // The notice stays readable after the load's own status.
+    if (told) store.getState().setStatusMessage(`${store.getState().statusMessage}${told}`);
   }
 
   function check() {

@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { Catalog } from "../catalog/catalogTypes";
 import type { CollectionSnapshot } from "../shell/hostRecords";
-import { summonerOf } from "../shell/testing/fixtures";
+import { runningStatus, summonerOf } from "../shell/testing/fixtures";
 import { createAppStore, readStoredState, type AppStore } from "../shell/store";
 import { succeeded } from "./model/cloudFailure";
 import { FakeGateway, deferred, failure } from "./testing/fakeGateway";
@@ -148,5 +148,45 @@ describe("upload after a collection read", () => {
       syncCounter: 1,
       statusMessage: "second. Synced Ahri.",
     });
+  });
+
+  it("an upload for an account this session has not claimed claims it with the client's proof, then ends with the notice", async () => {
+    app = createAppStore(
+      readStoredState(),
+      () => gateway,
+      undefined,
+      () => Promise.resolve("client-token"),
+    );
+    app.setState({
+      cloudUser: { uid: "anon-2", isAnonymous: true },
+      catalog: { version: "15.23.1" } as Catalog,
+      clientStatus: runningStatus(snapshot.summoner),
+    });
+    let claimed = false;
+    gateway.answers.syncCollection = () =>
+      claimed
+        ? succeeded({ displayName: "Ahri Main#EUW" })
+        : failure(
+            "functions/permission-denied",
+            "Claim this Riot account with the League client before using it in Dravolin.",
+          );
+    gateway.answers.claimAccount = () => {
+      claimed = true;
+      return succeeded({ accountKey: "k", previousUseAt: "2026-05-30T10:00:00.000Z", collection: null });
+    };
+    gateway.answers.loadVisibleCollections = () => succeeded({ collections: [] });
+    await app.getState().uploadCollection(snapshot, S);
+    expect(gateway.calls.map((call) => call.name)).toEqual([
+      "syncCollection",
+      "claimAccount",
+      "syncCollection",
+      "loadVisibleCollections",
+    ]);
+    expect(app.getState().statusMessage).toMatch(
+      new RegExp(
+        `^${S}\\. Synced Ahri Main#EUW\\. This Riot account was last used from another Dravolin installation on .+\\.$`,
+      ),
+    );
+    expect(app.getState().toast).toMatchObject({ kind: "success", message: "Sync complete" });
   });
 });

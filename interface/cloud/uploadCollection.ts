@@ -18,7 +18,9 @@ function syncedName(answer: unknown, fallback: string): string {
 /**
  * Uploads a freshly read collection in the background. `summary` is the read's summary text S,
  * which every status of the upload starts with. Only the latest upload applies its outcome: a
- * full reset or a newer upload meanwhile makes this one end silently.
+ * full reset or a newer upload meanwhile makes this one end silently. When the upload had to claim
+ * the account and the claim found it last used from another installation, the final status ends
+ * with that notice, so the upload's own status does not hide it.
  */
 export async function uploadCollection(
   set: Set,
@@ -39,6 +41,7 @@ export async function uploadCollection(
     statusMessage: `${summary}. Dravolin sync is running in the background.`,
   });
   const latest = () => get().uploadGeneration === generation;
+  const noticeBefore = start.ownershipNotice;
 
   const synced = await gateway.call("syncCollection", {
     summoner: snapshot.summoner,
@@ -58,10 +61,12 @@ export async function uploadCollection(
       refresh = `. Shared collection refresh failed: ${failureSentence(shared.failure)}`;
     }
     if (latest()) {
+      const notice = get().ownershipNotice;
+      const told = notice !== null && notice !== noticeBefore ? ` ${notice}` : "";
       get().showToast("success", "Sync complete");
       set({
         syncCounter: get().syncCounter + 1,
-        statusMessage: `${summary}. Synced ${name}${refresh}.`,
+        statusMessage: `${summary}. Synced ${name}${refresh}.${told}`,
         lastSyncError: null,
       });
     }

@@ -14,6 +14,8 @@ import type { CollectionSnapshot, LeagueFriend } from "../shell/hostRecords";
 import { runningStatus, summonerOf } from "../shell/testing/fixtures";
 import { createAppStore, readStoredState, type AppStore } from "../shell/store";
 import { createFriendsSlice } from "./friendsSlice";
+import { claimingGateway } from "../cloud/claimingGateway";
+import { simulatorProof } from "../cloud/testing/simulatorProof";
 
 const cloudUrl = process.env.DRAVOLIN_CLOUD_URL ?? "";
 const run = crypto.randomUUID().slice(0, 8);
@@ -50,10 +52,16 @@ async function playerOf(snapshot: CollectionSnapshot, friendsList: () => LeagueF
     cloudTarget(cloudUrl, undefined),
     `friends-${snapshot.summoner.display_name}`,
   );
-  const store = createAppStore(readStoredState(), () => gateway);
+  const store = createAppStore(
+    readStoredState(),
+    () => gateway,
+    undefined,
+    () => simulatorProof(snapshot.summoner.puuid ?? ""),
+  );
+  const claiming = claimingGateway(gateway, () => store.getState().claimOwnAccount());
   store.setState(
     createFriendsSlice(
-      () => gateway,
+      () => claiming,
       async () => friendsList(),
     )(store.setState, store.getState, store),
   );

@@ -4,7 +4,7 @@ import { succeeded } from "../cloud/model/cloudFailure";
 import { deferred, FakeGateway, failure } from "../cloud/testing/fakeGateway";
 import { runningStatus, summonerOf } from "../shell/testing/fixtures";
 import type { LeagueFriend } from "../shell/hostRecords";
-import { OWN_PUUID, readyStore } from "./testing";
+import { CLIENT_TOKEN, OWN_PUUID, readyStore } from "./testing";
 
 let gateway: FakeGateway;
 
@@ -104,41 +104,84 @@ describe("loading the sharing dashboard", () => {
     expect(dashboardCalls()[0]?.data.leagueFriendAccountIds).toEqual([]);
   });
 
-  it("re-claims the account once on a refusal; a second refusal is an access refresh failure", async () => {
-    const app = readyStore(gateway);
-    const refusal = "This Riot account is connected to another Dravolin session.";
-    gateway.answers.loadSharingDashboard = () => failure("functions/permission-denied", refusal);
-    gateway.answers.syncCollection = () => succeeded({ displayName: "Ahri Main#EUW" });
-    expect(await app.getState().loadSharingDashboard()).toBe(false);
-    expect(gateway.calls.map((call) => call.name)).toEqual([
-      "loadSharingDashboard",
-      "syncCollection",
-      "loadSharingDashboard",
-    ]);
-    expect(app.getState()).toMatchObject({
-      statusMessage: `Access refresh failed: ${refusal}`,
-      toast: { kind: "error", message: "Access refresh failed" },
-      dashboardLoading: false,
-      uploading: false,
-    });
-  });
+  const CLAIM_NEEDED = "Claim this Riot account with the League client before using it in Dravolin.";
 
-  it("after a re-claim the dashboard and the friends' collections load", async () => {
+  it("claims the account with the League client's proof once on a refusal and loads again", async () => {
     const app = readyStore(gateway);
     let refused = false;
     gateway.answers.loadSharingDashboard = () => {
       if (refused) return succeeded({ isCloudRegistered: true });
       refused = true;
-      return failure("functions/permission-denied", "owned elsewhere");
+      return failure("functions/permission-denied", CLAIM_NEEDED);
     };
-    gateway.answers.syncCollection = () => succeeded({});
-    gateway.answers.loadVisibleCollections = () =>
-      succeeded({ collections: [{ accountKey: "k", displayName: "Vi" }] });
+    gateway.answers.claimAccount = () =>
+      succeeded({ accountKey: "k", previousUseAt: null, collection: null });
     expect(await app.getState().loadSharingDashboard()).toBe(true);
+    expect(gateway.calls.map((call) => call.name)).toEqual([
+      "loadSharingDashboard",
+      "claimAccount",
+      "loadSharingDashboard",
+    ]);
+    expect(gateway.calls[1]?.data).toEqual({ summoner: summonerOf(OWN_PUUID), ownershipProof: CLIENT_TOKEN });
+    expect(app.getState().sharingDashboard).toMatchObject({ isCloudRegistered: true });
+    expect(JSON.stringify(app.getState())).not.toContain(CLIENT_TOKEN);
+  });
+
+  it("a second refusal is an access refresh failure, without a second claim", async () => {
+    const app = readyStore(gateway);
+    gateway.answers.loadSharingDashboard = () => failure("functions/permission-denied", CLAIM_NEEDED);
+    gateway.answers.claimAccount = () =>
+      succeeded({ accountKey: "k", previousUseAt: null, collection: null });
+    expect(await app.getState().loadSharingDashboard()).toBe(false);
+    expect(gateway.calls.map((call) => call.name)).toEqual([
+      "loadSharingDashboard",
+      "claimAccount",
+      "loadSharingDashboard",
+    ]);
     expect(app.getState()).toMatchObject({
-      sharingDashboard: { isCloudRegistered: true },
-      sharedCollections: [{ id: "shared:k", displayName: "Vi" }],
-      statusMessage: "Friend access refreshed for this Riot account.",
+      statusMessage: `Access refresh failed: ${CLAIM_NEEDED}`,
+      toast: { kind: "error", message: "Access refresh failed" },
+      dashboardLoading: false,
     });
+  });
+
+  it.each([
+    [
+      "the cloud refuses the proof",
+      () => Promise.resolve(CLIENT_TOKEN),
+      "The League client's proof of this Riot account was not accepted.",
+    ],
+    [
+      "the client gives none",
+      () => Promise.reject("LCU returned 404 Not Found for /entitlements/v1/token. You are not logged in."),
+      "LCU returned 404 Not Found for /entitlements/v1/token. You are not logged in.",
+    ],
+  ])("a claim that fails when %s is the access refresh failure", async (_, proof, text) => {
+    const app = readyStore(gateway, undefined, proof);
+    gateway.answers.loadSharingDashboard = () => failure("functions/permission-denied", CLAIM_NEEDED);
+    gateway.answers.claimAccount = () =>
+      failure(
+        "functions/permission-denied",
+        "The League client's proof of this Riot account was not accepted.",
+      );
+    expect(await app.getState().loadSharingDashboard()).toBe(false);
+    expect(app.getState().statusMessage).toBe(`Access refresh failed: ${text}`);
+    expect(dashboardCalls()).toHaveLength(1);
+  });
+
+  it("tells once that the account was last used from another installation", async () => {
+    const app = readyStore(gateway);
+    let refused = false;
+    gateway.answers.loadSharingDashboard = () => {
+      if (refused) return succeeded({ isCloudRegistered: true });
+      refused = true;
+      return failure("functions/permission-denied", CLAIM_NEEDED);
+    };
+    gateway.answers.claimAccount = () =>
+      succeeded({ accountKey: "k", previousUseAt: "2026-05-30T10:00:00.000Z", collection: null });
+    await app.getState().loadSharingDashboard();
+    expect(app.getState().statusMessage).toMatch(
+      /^This Riot account was last used from another Dravolin installation on .*30.*\.$/,
+    );
   });
 });

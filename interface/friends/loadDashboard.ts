@@ -1,6 +1,6 @@
 import { accountKeyOf } from "../cloud/model/accountKey";
 import { sharingDashboardFrom, type SharingDashboard } from "../cloud/model/sharingDashboard";
-import { failureSentence, failureText } from "../cloud/model/cloudTexts";
+import { failureSentence } from "../cloud/model/cloudTexts";
 import { errorText } from "../shell/host";
 import { accountIdentity, summonerIdentity } from "../shell/persistence/accountIdentity";
 import { selectActiveSummoner } from "../shell/selectors";
@@ -12,8 +12,6 @@ import { keptSelections } from "../cloud/model/friendsPanels";
 export interface DashboardLoadOptions {
   /** Load even when the dashboard for this account is the one held. */
   readonly forced?: boolean;
-  /** This load follows a re-claim: a second refusal is reported, not re-claimed again. */
-  readonly reclaim?: boolean;
 }
 
 /**
@@ -57,12 +55,6 @@ async function leagueKeysFor(context: FriendsContext): Promise<string[]> {
   }
 }
 
-function collectionReady(state: AppState): boolean {
-  const active = selectActiveSummoner(state);
-  const identity = accountIdentity(state.localCollection);
-  return identity !== "" && active !== null && summonerIdentity(active) === identity;
-}
-
 /**
  * Loads the sharing dashboard for the local collection's account; resolves true when a
  * dashboard is on screen for it afterwards. A load already running for the same account is
@@ -84,33 +76,18 @@ export async function loadDashboard(
   const running = context.loads.inFlight.get(key);
   if (running) return running;
 
-  const outcome = runLoad(context, key, options);
-  const loaded = outcome.then((result) => result.loaded);
+  const loaded = runLoad(context, key);
   context.loads.inFlight.set(key, loaded);
-  const { refusal } = await outcome;
+  const result = await loaded;
   if (context.loads.inFlight.get(key) === loaded) context.loads.inFlight.delete(key);
-  if (refusal === null) return loaded;
-  // The in-flight entry is gone by now, so the re-claim's own reload does not wait for this load.
-  await context.get().reclaimAccount(() => {
-    context.set({ dashboardCacheKey: null });
-    return loadDashboard(context, { forced: true, reclaim: true });
-  }, refusal);
-  return context.get().dashboardCacheKey === key;
+  return result;
 }
 
-interface LoadOutcome {
-  readonly loaded: boolean;
-  /** The failure text when the account has to be re-claimed before the dashboard can load. */
-  readonly refusal: string | null;
-}
-
-const NOT_LOADED: LoadOutcome = { loaded: false, refusal: null };
-
-async function runLoad(
-  context: FriendsContext,
-  key: string,
-  options: DashboardLoadOptions,
-): Promise<LoadOutcome> {
+/**
+ * One dashboard load. An account this cloud user has not claimed yet (a new machine, a lost
+ * sign-in) is claimed with the League client's proof by the gateway, which then loads again.
+ */
+async function runLoad(context: FriendsContext, key: string): Promise<boolean> {
   const generation = ++context.loads.latest;
   const isLatest = () => context.loads.latest === generation;
   context.set({ dashboardLoading: true });
@@ -123,7 +100,7 @@ async function runLoad(
     });
     // The account or the cloud user changed meanwhile, or a newer load started: not ours to show.
     const current = cacheKeyOf(context.get());
-    if (!isLatest() || !("key" in current) || current.key !== key) return NOT_LOADED;
+    if (!isLatest() || !("key" in current) || current.key !== key) return false;
     if (answer.ok) {
       const dashboard = sharingDashboardFrom(answer.value, viewerKey);
       context.set({
@@ -131,17 +108,12 @@ async function runLoad(
         dashboardCacheKey: key,
         dashboardError: "",
       });
-      return { loaded: true, refusal: null };
-    }
-    const text = failureText(answer.failure);
-    const state = context.get();
-    if (text.includes("permission-denied") && !options.reclaim && collectionReady(state) && state.catalog) {
-      return { loaded: false, refusal: text };
+      return true;
     }
     const sentence = failureSentence(answer.failure);
     context.set({ statusMessage: `Access refresh failed: ${sentence}`, dashboardError: sentence });
-    state.showToast("error", "Access refresh failed");
-    return NOT_LOADED;
+    context.get().showToast("error", "Access refresh failed");
+    return false;
   } finally {
     if (isLatest()) context.set({ dashboardLoading: false });
   }

@@ -267,12 +267,15 @@ describe("blocking", () => {
 
   it("a refused block closes the confirmation and says why", async () => {
     gateway.answers.blockAccount = () =>
-      failure("functions/permission-denied", "This Riot account is not yours.");
+      failure(
+        "functions/resource-exhausted",
+        "Too many blocks from this Riot account today. Try again tomorrow.",
+      );
     app.getState().askToBlock(app.getState().sharingDashboard!.friends[0]!);
     await app.getState().confirmBlock();
     expect(app.getState()).toMatchObject({
       blockTarget: null,
-      statusMessage: "This Riot account is not yours.",
+      statusMessage: "Too many blocks from this Riot account today. Try again tomorrow.",
       toast: { kind: "error", message: "Sharing failed" },
     });
     expect(app.getState().sharingDashboard!.friends.map((friend) => friend.id)).toEqual([key("f")]);

@@ -1,4 +1,10 @@
-import type { CollectionSnapshot, InstallLocationStatus, LcuStatus, LeagueFriend } from "./hostRecords";
+import type {
+  CollectionSnapshot,
+  InstallLocationStatus,
+  LcuStatus,
+  LeagueFriend,
+  OwnershipToken,
+} from "./hostRecords";
 import type { UpdateOffer } from "./update/updateModel";
 
 /*
@@ -18,6 +24,7 @@ interface Command<Args, Result> {
 export interface HostCommandMap {
   lcu_status: Command<NoArgs, LcuStatus>;
   league_friends: Command<NoArgs, LeagueFriend[]>;
+  league_ownership_token: Command<NoArgs, OwnershipToken>;
   league_install_status: Command<NoArgs, InstallLocationStatus>;
   scan_league_install_location: Command<NoArgs, InstallLocationStatus>;
   choose_league_install_location: Command<NoArgs, InstallLocationStatus>;

@@ -42,6 +42,15 @@ export function requestLeagueFriends(): Promise<LeagueFriend[]> {
   return invoke("league_friends");
 }
 
+/**
+ * `league_ownership_token`: the League client's access token for the signed-in account, the proof
+ * a cloud claim needs. Rejects with the host's text; outside the desktop app there is no client.
+ */
+export function requestOwnershipToken(): Promise<string> {
+  if (!hasHost()) return Promise.reject(BROWSER_CLIENT_MESSAGE);
+  return invoke("league_ownership_token").then((token) => token.access_token);
+}
+
 /** `league_install_status`: the remembered or detected League install folder. */
 export function requestInstallStatus(): Promise<InstallLocationStatus> {
   if (!hasHost()) return Promise.resolve(browserInstallStatus());

@@ -27,6 +27,14 @@ export interface LcuStatus {
   readonly summoner_unknown: boolean;
 }
 
+/**
+ * Answer of `league_ownership_token`: the League client's access token, which proves the signed-in
+ * Riot account to the cloud. A credential: passed straight to the claim, never kept or shown.
+ */
+export interface OwnershipToken {
+  readonly access_token: string;
+}
+
 /** One entry of `league_friends`: a friend on the League client's friend list. */
 export interface LeagueFriend {
   readonly puuid: string;

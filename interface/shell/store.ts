@@ -25,6 +25,8 @@ import { createRandomSlice, type RandomSlice } from "../builder/randomSlice";
 import { createSavedSlice, savedReset, type SavedSlice } from "../builder/savedSlice";
 import { createCatalogSlice, type CatalogSlice } from "../catalog/catalogSlice";
 import type { CloudGateway } from "../cloud/cloudGateway";
+import { claimingGateway } from "../cloud/claimingGateway";
+import type { ProofSource } from "../cloud/claimOwnAccount";
 import { cloudAccountSwitched, cloudReset, createCloudSlice, type CloudSlice } from "../cloud/cloudSlice";
 import {
   collectionSyncReset,
@@ -51,6 +53,7 @@ import { createInstallLocationSlice, type InstallLocationSlice } from "./slices/
 import { createNavigationSlice, navigationReset, type NavigationSlice } from "./slices/navigationSlice";
 import { createPreferencesSlice, type PreferencesSlice } from "./slices/preferencesSlice";
 import { createStatusSlice, type StatusSlice } from "./slices/statusSlice";
+import { requestOwnershipToken } from "./hostCommands";
 import { hostUpdateGateway, type UpdateGateway } from "./update/updateGateway";
 import { createUpdateSlice, type UpdateSlice } from "./update/updateSlice";
 
@@ -148,14 +151,24 @@ const createResetSlice: AppSlice<ResetSlice> = (set, get) => ({
 });
 
 /**
- * The store; `cloud` gives the cloud gateway and `updater` the host's updater (the run's own
- * unless a test gives another).
+ * The store; `cloud` gives the cloud gateway, `updater` the host's updater and `proof` the League
+ * client's access token for account claims (the run's own unless a test gives another). The
+ * flows reach the cloud through a gateway that claims an account when the cloud asks for it.
  */
 export function createAppStore(
   stored: StoredState,
   cloud: () => CloudGateway = defaultCloudGateway,
   updater: () => UpdateGateway = () => hostUpdateGateway,
+  proof: ProofSource = requestOwnershipToken,
 ): AppStore {
+  let claiming: { inner: CloudGateway; outer: CloudGateway } | undefined;
+  const gateway = (): CloudGateway => {
+    const inner = cloud();
+    if (claiming?.inner !== inner) {
+      claiming = { inner, outer: claimingGateway(inner, () => store.getState().claimOwnAccount()) };
+    }
+    return claiming.outer;
+  };
   const store = createStore<AppState>()((...a) => ({
     ...createStatusSlice(...a),
     ...createNavigationSlice(...a),
@@ -166,8 +179,8 @@ export function createAppStore(
     ...createBuilderSlice(stored.account.state)(...a),
     ...createRandomSlice()(...a),
     ...createSavedSlice(...a),
-    ...createCloudSlice(cloud)(...a),
-    ...createFriendsSlice(cloud)(...a),
+    ...createCloudSlice(gateway, proof)(...a),
+    ...createFriendsSlice(gateway)(...a),
     ...createUpdateSlice(updater)(...a),
     ...createCollectionSyncSlice(...a),
     ...createInstallLocationSlice(...a),

@@ -2,6 +2,7 @@
 
 #include "league/collection.h"
 #include "league/friends.h"
+#include "league/ownership_token.h"
 #include "league/status.h"
 
 namespace dravolin {
@@ -19,6 +20,11 @@ void add_league_commands(CommandTable& table, const EnvLookup& env) {
                    Json list = Json::array();
                    for (const LeagueFriend& leagueFriend : *friends) list.push_back(to_json(leagueFriend));
                    return list;
+               }});
+    table.add({"league_ownership_token", {}, [env](const Args&, Facilities&) -> Result<Json> {
+                   auto token = league_ownership_token(env);
+                   if (!token) return fail(token.error());
+                   return ownership_token_record(*token);
                }});
 }
 

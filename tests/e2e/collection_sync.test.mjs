@@ -4,13 +4,13 @@
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { createHash } from "node:crypto";
-import { access, mkdir, readFile, rm } from "node:fs/promises";
+import { access, mkdir, rm } from "node:fs/promises";
 import path from "node:path";
 import { createInterface } from "node:readline";
 import { after, before, describe, test } from "node:test";
 
 import { startMirrorServer } from "../../tools/catalog-server/server.mjs";
-import { ROOT, catalogEnv, isolatedMachineEnv, startApp, stopProcess, tempDir, until } from "./harness.mjs";
+import { ROOT, catalogEnv, freshDemoFixture, isolatedMachineEnv, startApp, stopProcess, tempDir, until } from "./harness.mjs";
 
 // The local cloud of this run (scripts/test starts one and sets DRAVOLIN_CLOUD_URL).
 const cloudUrl = process.env.DRAVOLIN_CLOUD_URL ?? "";
@@ -28,8 +28,8 @@ async function firestoreDocument(documentPath) {
 }
 
 /** lcu-sim with its control commands on stdin; `command` resolves with the simulator's answer. */
-async function startSimulator(lockfile) {
-  const sim = spawn(path.join(ROOT, "build", "lcu-sim"), ["--lockfile", lockfile], {
+async function startSimulator(lockfile, fixture) {
+  const sim = spawn(path.join(ROOT, "build", "lcu-sim"), ["--lockfile", lockfile, "--fixture", fixture], {
     stdio: ["pipe", "pipe", "inherit"],
   });
   const answers = [];
@@ -60,9 +60,10 @@ describe("collection sync with lcu-sim", { skip: cloudUrl === "" && "no local cl
     machine = await tempDir("dravolin-sync-");
     const lockfile = path.join(machine, "League of Legends", "lockfile");
     await mkdir(path.dirname(lockfile), { recursive: true });
-    kestrel = JSON.parse(await readFile(path.join(ROOT, "tools", "lcu-sim", "demo-fixture.json"), "utf8"));
+    // Fresh player ids: the cloud of this run has not seen these players, whatever ran before.
+    kestrel = await freshDemoFixture(path.join(machine, "fixture.json"));
     mirror = await startMirrorServer({ port: 0 });
-    sim = await startSimulator(lockfile);
+    sim = await startSimulator(lockfile, path.join(machine, "fixture.json"));
     app = await startApp({
       env: {
         ...isolatedMachineEnv(machine),

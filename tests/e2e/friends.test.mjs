@@ -5,13 +5,12 @@
 // only for what the page has no better check for. DRAVOLIN_SCREENSHOTS=<folder> keeps pictures of
 // both Friends tabs along the way.
 import assert from "node:assert/strict";
-import { randomUUID } from "node:crypto";
-import { mkdir, readFile, rm, writeFile } from "node:fs/promises";
+import { mkdir, readFile, rm } from "node:fs/promises";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
 import { DEFAULT_MIRROR, startMirrorServer } from "../../tools/catalog-server/server.mjs";
-import { ROOT, catalogEnv, isolatedMachineEnv, startApp, startLcuSim, stopProcess, tempDir, until } from "./harness.mjs";
+import { catalogEnv, freshDemoFixture, isolatedMachineEnv, startApp, startLcuSim, stopProcess, tempDir, until } from "./harness.mjs";
 
 // The local cloud of this run (scripts/test starts one and sets DRAVOLIN_CLOUD_URL).
 const cloudUrl = process.env.DRAVOLIN_CLOUD_URL ?? "";
@@ -19,20 +18,6 @@ const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
 const SHOTS = process.env.DRAVOLIN_SCREENSHOTS;
 const KESTREL = "Kestrel Vale#EUW";
 const SORREL = "Sorrel Wren#EUW";
-
-/**
- * The demo fixture with fresh player ids for both accounts, also in each other's friend lists: a
- * local cloud kept from earlier runs then holds no friendship, request or block between them.
- */
-async function freshFixture(file) {
-  let text = await readFile(path.join(ROOT, "tools", "lcu-sim", "demo-fixture.json"), "utf8");
-  const demo = JSON.parse(text);
-  for (const summoner of [demo.summoner, demo.other_accounts.sorrel.summoner]) {
-    text = text.replaceAll(summoner.puuid, randomUUID());
-  }
-  await writeFile(file, text);
-  return JSON.parse(text);
-}
 
 /** For a fixture account, the names of its owned skins of `championId` that the mirror's catalog has. */
 async function ownedCatalogSkins(championId) {
@@ -186,7 +171,7 @@ describe("friends between two real apps", { skip: cloudUrl === "" && "no local c
 
   before(async () => {
     machine = await tempDir("dravolin-friends-");
-    fixture = await freshFixture(path.join(machine, "fixture.json"));
+    fixture = await freshDemoFixture(path.join(machine, "fixture.json"));
     mirror = await startMirrorServer({ port: 0 });
     kestrel = await startPlayer("kestrel");
     sorrel = await startPlayer("sorrel");

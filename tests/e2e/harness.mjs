@@ -1,6 +1,7 @@
 // Drives the real Dravolin executable through WebKitWebDriver (plain WebDriver HTTP calls). Each
 // app gets its own driver, data folders and environment; run the tests under Xvfb (scripts/e2e).
 import { spawn } from "node:child_process";
+import { randomUUID } from "node:crypto";
 import { readdirSync, readFileSync } from "node:fs";
 import { access, mkdtemp, mkdir, rm, writeFile } from "node:fs/promises";
 import { createServer } from "node:net";
@@ -116,6 +117,22 @@ export function isolatedMachineEnv(machine) {
     SystemDrive: "",
     DRAVOLIN_LCU_LOCKFILE: "",
   };
+}
+
+/**
+ * Writes the demo fixture to `file` with fresh player ids for both its accounts (also in each
+ * other's friend lists) and returns it: a local cloud kept from earlier runs or used by other
+ * suites then holds nothing for these players, and each app claims its player with the
+ * simulator's own token.
+ */
+export async function freshDemoFixture(file) {
+  let text = readFileSync(path.join(ROOT, "tools", "lcu-sim", "demo-fixture.json"), "utf8");
+  const demo = JSON.parse(text);
+  for (const summoner of [demo.summoner, demo.other_accounts.sorrel.summoner]) {
+    text = text.replaceAll(summoner.puuid, randomUUID());
+  }
+  await writeFile(file, text);
+  return JSON.parse(text);
 }
 
 /**

@@ -9,7 +9,7 @@ import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { promisify } from "node:util";
 
-import { ROOT, isolatedMachineEnv, startApp, tempDir, until } from "./harness.mjs";
+import { ROOT, freshDemoFixture, isolatedMachineEnv, startApp, startLcuSim, stopProcess, tempDir, until } from "./harness.mjs";
 
 const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
 const SHOTS = process.env.DRAVOLIN_SCREENSHOTS;
@@ -162,17 +162,30 @@ const cloudUrl = process.env.DRAVOLIN_CLOUD_URL ?? "";
 describe("Data tab", { skip: cloudUrl === "" && "no local cloud (run through scripts/test)" }, () => {
   let mirror;
   let app;
+  let machine;
+  let lockfile;
+  let sim;
 
   before(async () => {
     const { startMirrorServer } = await import("../../tools/catalog-server/server.mjs");
     mirror = await startMirrorServer({ port: 0 });
+    machine = await tempDir("dravolin-data-");
+    lockfile = path.join(machine, "League of Legends", "lockfile");
     app = await startApp({
-      env: { DRAVOLIN_CLOUD_URL: cloudUrl, DRAVOLIN_DDRAGON_URL: mirror.ddragonUrl, DRAVOLIN_CDRAGON_URL: mirror.cdragonUrl },
+      env: {
+        ...isolatedMachineEnv(machine),
+        DRAVOLIN_LCU_LOCKFILE: lockfile,
+        DRAVOLIN_CLOUD_URL: cloudUrl,
+        DRAVOLIN_DDRAGON_URL: mirror.ddragonUrl,
+        DRAVOLIN_CDRAGON_URL: mirror.cdragonUrl,
+      },
     });
   });
   after(async () => {
     await app?.stop({ clean: true });
+    if (sim) await stopProcess(sim);
     await mirror?.close();
+    await rm(machine, { recursive: true, force: true });
   });
 
   test("tiles without a collection, then after a failed and a successful upload", async () => {
@@ -211,7 +224,13 @@ describe("Data tab", { skip: cloudUrl === "" && "no local cloud (run through scr
     const { stdout } = await promisify(execFile)("xclip", ["-o", "-selection", "clipboard"]);
     assert.equal(stdout, `[${lastSyncError.at}] ${lastSyncError.message}`);
 
-    await upload({ summoner, owned_skin_ids: [103001], owned_chroma_ids_by_skin_id: {}, champion_mastery_levels: {} });
+    // An upload is stored only for an account the League client proves: the player signs in to
+    // the client, whose token the app claims the account with.
+    const fixture = await freshDemoFixture(path.join(machine, "fixture.json"));
+    sim = await startLcuSim({ lockfile, fixture: path.join(machine, "fixture.json") });
+    await until(async () => (await tiles())["Riot account"] !== "No active account", "the client's signed-in player");
+    const player = { ...summoner, summoner_id: fixture.summoner.summonerId, puuid: fixture.summoner.puuid };
+    await upload({ summoner: player, owned_skin_ids: [103001], owned_chroma_ids_by_skin_id: {}, champion_mastery_levels: {} });
     await until(async () => (await tiles())["Sync service"] === "Ready", "the successful upload on the tile");
     assert.equal(await app.run("return document.querySelector('.sync-error')"), null);
   });

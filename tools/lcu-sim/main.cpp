@@ -33,7 +33,7 @@ constexpr const char* kUsage =
     "  --account NAME    the fixture account signed in at start (default: its first account)\n"
     "  --signed-out      start with nobody signed in (current-summoner answers 404)\n"
     "  --port N          port on 127.0.0.1 (default: any free port; the lockfile tells which)\n"
-    "  --fault E=K       make endpoint E (summoner, skins, chromas, mastery, mastery-fallback,\n"
+    "  --fault E=K       make endpoint E (summoner, skins, chromas, mastery, mastery-fallback, token,\n"
     "                    friends, or an exact /path) answer with K: a status code, invalid-json,\n"
     "                    empty, delay:MS or hang; join several kinds with +, as in skins=500+empty\n"
     "\n"

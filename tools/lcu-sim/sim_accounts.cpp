@@ -58,7 +58,8 @@ const SimAccount* find_account(const std::vector<SimAccount>& accounts, std::str
 }
 
 SimRoutes signed_out_routes() {
-    return {{"/lol-summoner/v1/current-summoner", lcu_error_response(404, "You are not logged in.")}};
+    return {{"/lol-summoner/v1/current-summoner", lcu_error_response(404, "You are not logged in.")},
+            {"/entitlements/v1/token", lcu_error_response(404, "You are not logged in.")}};
 }
 
 }  // namespace lcu_sim

@@ -13,16 +13,18 @@ const std::regex& endpoint_pattern(std::string_view name) {
     static const std::regex mastery("^/lol-champion-mastery/v1/local-player/champion-mastery$");
     static const std::regex fallback("^/lol-collections/v1/inventories/[^/]+/champion-mastery$");
     static const std::regex friends("^/lol-chat/v1/friends$");
+    static const std::regex token("^/entitlements/v1/token$");
     if (name == "summoner") return summoner;
     if (name == "skins") return skins;
     if (name == "chromas") return chromas;
     if (name == "mastery") return mastery;
     if (name == "mastery-fallback") return fallback;
+    if (name == "token") return token;
     return friends;
 }
 
-constexpr std::string_view kEndpointNames[] = {"summoner",         "skins",  "chromas", "mastery",
-                                               "mastery-fallback", "friends"};
+constexpr std::string_view kEndpointNames[] = {"summoner",         "skins",   "chromas", "mastery",
+                                               "mastery-fallback", "friends", "token"};
 
 bool is_endpoint_name(std::string_view name) {
     for (std::string_view known : kEndpointNames)

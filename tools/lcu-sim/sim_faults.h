@@ -21,7 +21,7 @@ struct SimFault {
     bool hang = false;  // accept the request and never answer (until the simulator stops)
 };
 
-// Endpoint names: summoner, skins, chromas, mastery, mastery-fallback, friends; or an exact path.
+// Endpoint names: summoner, skins, chromas, mastery, mastery-fallback, friends, token; or an exact path.
 using SimFaults = std::map<std::string, SimFault, std::less<>>;
 
 // "summoner", "skins", ... for a request path; empty for paths of no named endpoint.

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "sim_entitlements.h"
+
 namespace lcu_sim {
 namespace {
 
@@ -35,6 +37,14 @@ std::string champion_of_skin(const Json& fixture, const std::string& skin_id) {
     }
 }
 
+std::optional<std::string> puuid_of(const Json& fixture) {
+    const auto summoner = fixture.find("summoner");
+    if (summoner == fixture.end() || !summoner->is_object()) return std::nullopt;
+    const auto puuid = summoner->find("puuid");
+    if (puuid == summoner->end() || !puuid->is_string() || puuid->get<std::string>().empty()) return std::nullopt;
+    return puuid->get<std::string>();
+}
+
 dravolin::Result<SimResponse> custom_route(const std::string& path, const Json& canned) {
     if (!canned.is_object()) return dravolin::fail("route " + path + " must be an object");
     SimResponse response;
@@ -64,6 +74,11 @@ dravolin::Result<SimRoutes> routes_from_fixture(const Json& fixture) {
     if (fixture.contains("mastery"))
         routes["/lol-champion-mastery/v1/local-player/champion-mastery"] = json_response(fixture["mastery"]);
     if (fixture.contains("friends")) routes["/lol-chat/v1/friends"] = json_response(fixture["friends"]);
+    if (const auto puuid = puuid_of(fixture)) {
+        SimResponse token{200, {}, "application/json"};
+        token.fresh_body = [puuid = *puuid] { return entitlements_body(puuid, std::chrono::system_clock::now()); };
+        routes["/entitlements/v1/token"] = std::move(token);
+    }
 
     if (const auto summoner_id = summoner_id_text(fixture)) {
         const std::string inventory = "/lol-champions/v1/inventories/" + *summoner_id;

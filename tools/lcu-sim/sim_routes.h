@@ -4,6 +4,7 @@
 // request paths and the answers to give.
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -13,9 +14,15 @@
 namespace lcu_sim {
 
 struct SimResponse {
+    SimResponse(int status_code = 200, std::string answer_body = {}, std::string type = "application/json")
+        : status(status_code), body(std::move(answer_body)), content_type(std::move(type)) {}
+
     int status = 200;
     std::string body;
     std::string content_type = "application/json";  // empty: no Content-Type header
+    // When set, the body is made afresh for every request (a token with a new expiry); a failure
+    // answers 500.
+    std::function<dravolin::Result<std::string>()> fresh_body;
 };
 
 using SimRoutes = std::map<std::string, SimResponse, std::less<>>;
@@ -27,7 +34,8 @@ SimResponse lcu_error_response(int status, const std::string& message);
 // (object: skin id -> chromas answer), "mastery" (local-player mastery answer), "mastery_fallback"
 // (collections mastery answer; defaults to "mastery"), "friends" (chat friends answer) and
 // "routes" (object: exact path -> {"status", "body" (text) or "json", "content_type"}) for answers
-// no endpoint above gives. The inventory paths need the summoner's numeric summonerId.
+// no endpoint above gives. The inventory paths need the summoner's numeric summonerId; the ownership
+// token (/entitlements/v1/token) is issued for the summoner's puuid.
 dravolin::Result<SimRoutes> routes_from_fixture(const dravolin::Json& fixture);
 
 }  // namespace lcu_sim

@@ -73,6 +73,11 @@ struct SimServer::State {
         const auto route = current->find(request.path);
         SimResponse answer =
             route != current->end() ? route->second : lcu_error_response(404, "Invalid URI format: " + request.path);
+        if (answer.fresh_body) {
+            auto body = answer.fresh_body();
+            answer =
+                body ? SimResponse{200, std::move(*body), "application/json"} : lcu_error_response(500, body.error());
+        }
         if (const SimFault* fault = fault_for(config.faults, request.path)) {
             wait(*fault);
             answer = apply_fault(*fault, std::move(answer));

@@ -9,11 +9,21 @@ export function callerUid(request: CallableRequest): string {
   return uid;
 }
 
-export const NOT_YOURS = "This Riot account is connected to another Dravolin session.";
+/**
+ * The one refusal for acting on an account the caller has not claimed: the same for an account
+ * that does not exist and for one another session holds, so that it says nothing about the
+ * account. The interface answers it by claiming the account with the League client's proof once
+ * and trying again.
+ */
+export const CLAIM_NEEDED = "Claim this Riot account with the League client before using it in Dravolin.";
+
+export function claimNeeded(): HttpsError {
+  return new HttpsError("permission-denied", CLAIM_NEEDED);
+}
 
 /** Refuses unless the account document exists and the caller owns it. */
 export function requireOwner(account: DocumentSnapshot, uid: string): void {
-  if (!account.exists || account.get("ownerUid") !== uid) throw new HttpsError("permission-denied", NOT_YOURS);
+  if (!account.exists || account.get("ownerUid") !== uid) throw claimNeeded();
 }
 
 /** Reads an account the caller must own, inside a transaction when one is given. */
@@ -29,3 +39,10 @@ export function displayNameOf(account: DocumentSnapshot | undefined, fallback: s
   const name = account?.get("riotDisplayName");
   return typeof name === "string" && name !== "" ? name : fallback;
 }
+
+/**
+ * Accounts without a puuid (only a summoner id) cannot be proven by the League client, so they
+ * cannot be claimed and nothing is stored for them.
+ */
+export const NO_PUUID =
+  "This Riot account has no puuid, so the League client cannot prove it is yours; its collection stays on this computer.";

@@ -19,7 +19,7 @@ export const REQUESTS = "shareRequests";
 export const FRIENDSHIPS = "friendships";
 export const BLOCKS = "blocks";
 export const RATE_LIMITS = "rateLimits";
-/** Sub-collection of an account: who took it over from whom, and when. */
+/** Sub-collection of an account: which session claimed it from which, and when (operators only). */
 export const CLAIMS = "claims";
 
 /** A share request between two accounts has one document per direction. */

@@ -14,12 +14,15 @@ export const LIMITS = {
   chromas: 20_000,
   masteryChampions: 1_000,
   masteryLevel: 100_000,
-  leagueFriends: 1_000,
+  /** League friend keys per dashboard load; the interface sends at most this many. */
+  leagueFriends: 300,
   id: 2 ** 31 - 1,
   displayName: 100,
   riotIdPart: 64,
   puuid: 100,
   version: 32,
+  /** An access token is a JWT of about 1-2 KiB; far longer is not one. */
+  proof: 8_192,
 } as const;
 
 export type Payload = Record<string, unknown>;

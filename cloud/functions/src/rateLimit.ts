@@ -15,15 +15,14 @@ const HOUR = 60 * 60 * 1000;
 const DAY = 24 * HOUR;
 
 /*
- * How often accounts may be written and taken over. The interface reads a collection at most
- * once per 45 s, so honest use stays far below the sync limits; the claim limits are what make
- * taking over other people's accounts by guessing slow.
+ * How often accounts may be written. The interface reads a collection at most once per 45 s, so
+ * honest use stays far below the sync limits. Sharing floods are bounded per Riot account: an
+ * account must be proven by the League client, while anonymous sessions cost nothing.
  */
 export const SYNC_PER_CALLER: Limit = { name: "sync-caller", max: 120, windowMs: HOUR, message: "Too many collection uploads from this session. Try again later." };
 export const SYNC_PER_ACCOUNT: Limit = { name: "sync-account", max: 60, windowMs: HOUR, message: "Too many collection uploads for this Riot account. Try again later." };
-export const CLAIMS_PER_CALLER: Limit = { name: "claim-caller", max: 5, windowMs: DAY, message: "This session has taken over too many Riot accounts today." };
-export const CLAIMS_PER_ACCOUNT: Limit = { name: "claim-account", max: 3, windowMs: DAY, message: "This Riot account has changed sessions too often today." };
-export const REQUESTS_PER_CALLER: Limit = { name: "request-caller", max: 60, windowMs: HOUR, message: "Too many friend requests from this session. Try again later." };
+export const REQUESTS_PER_ACCOUNT: Limit = { name: "request-account", max: 60, windowMs: HOUR, message: "Too many friend requests from this Riot account. Try again later." };
+export const BLOCKS_PER_ACCOUNT: Limit = { name: "block-account", max: 60, windowMs: DAY, message: "Too many blocks from this Riot account today. Try again tomorrow." };
 
 /**
  * A fixed-window counter read inside a transaction. All counters of a call are read first and

@@ -1,5 +1,6 @@
 // Anonymous players of the local cloud, each with its own web SDK app, as the interface has one.
 import { createHash, randomUUID } from "node:crypto";
+import { proofFor } from "./proofs.mjs";
 import { initializeApp, deleteApp } from "firebase/app";
 import { connectAuthEmulator, inMemoryPersistence, initializeAuth, signInAnonymously } from "firebase/auth";
 import { connectFunctionsEmulator, getFunctions, httpsCallable } from "firebase/functions";
@@ -48,8 +49,16 @@ export async function player({ signedIn = true } = {}) {
   const firestore = getFirestore(app);
   connectFirestoreEmulator(firestore, cloud.host, cloud.firestorePort);
   const user = signedIn ? (await signInAnonymously(auth)).user : null;
+  const functionsUrl = (name) => `http://${cloud.host}:${cloud.functionsPort}/${cloud.projectId}/us-central1/${name}`;
   return {
     uid: user?.uid ?? null,
+    /** Posts `body` to a callable exactly as given; resolves with the HTTP status and the parsed answer. */
+    async post(name, body) {
+      const headers = { "Content-Type": "application/json" };
+      if (user) headers.Authorization = `Bearer ${await user.getIdToken()}`;
+      const response = await fetch(functionsUrl(name), { method: "POST", headers, body });
+      return { status: response.status, body: await response.json() };
+    },
     /** Calls a function with appVersion added, as the interface does; resolves with its data. */
     async call(name, data = {}) {
       const result = await httpsCallable(functions, name)({ appVersion: APP_VERSION, ...data });
@@ -66,6 +75,17 @@ export async function player({ signedIn = true } = {}) {
   };
 }
 
+/** Claims an account with a valid simulator token for its puuid (or the proof given). */
+export function claim(who, account, ownershipProof = proofFor(account.summoner.puuid)) {
+  return who.call("claimAccount", { summoner: account.summoner, ownershipProof });
+}
+
+/** Claims an account and uploads a small collection for it, as a new player's first sync does. */
+export async function register(who, account, collection = {}) {
+  await claim(who, account);
+  return sync(who, account, collection);
+}
+
 /** Uploads a small collection for an account and returns the call's answer. */
 export function sync(who, account, collection = {}) {
   return who.call("syncCollection", {
@@ -76,6 +96,17 @@ export function sync(who, account, collection = {}) {
     catalogVersion: "15.23.1",
     ...collection,
   });
+}
+
+/** The code and message a failed call carried, or ["resolved"] when it worked. */
+export async function refusal(promise) {
+  try {
+    await promise;
+    return ["resolved"];
+  } catch (error) {
+    // The web SDK adds the HTTP status (" [403]") to the server's message.
+    return [error.code ?? String(error), String(error.message).replace(/ \[\d+\]$/, "")];
+  }
 }
 
 /** The code a failed call carried ("functions/permission-denied"), or "resolved" when it worked. */

@@ -1,13 +1,14 @@
-import { onCall } from "firebase-functions/v2/https";
 import type { DocumentSnapshot } from "firebase-admin/firestore";
 import { callerUid, displayNameOf, requireOwner } from "../access";
 import { friendCodeOf } from "../accountKey";
-import { ACCOUNTS, BLOCKS, FRIENDSHIPS, REQUESTS, db } from "../db";
+import { ACCOUNTS, BLOCKS, FRIENDSHIPS, REQUESTS, blockId, db } from "../db";
 import { LIMITS, accountKey, accountKeyList, payloadOf } from "../payload";
-import { byName, isoOf, readAccounts } from "../records";
+import { byName, isoOf, readAccounts, readByIds } from "../records";
+import { checkedCall } from "../requestShape";
+import { PENDING_PER_TARGET } from "./requests";
 
-/** How many pending requests of each direction a dashboard lists. */
-const REQUEST_PAGE = 200;
+/** How many pending requests of each direction a dashboard lists: all an account can receive. */
+const REQUEST_PAGE = PENDING_PER_TARGET;
 
 /** The friends of an account: the other member of every friendship document it is in. */
 export async function friendKeysOf(key: string): Promise<Map<string, DocumentSnapshot>> {
@@ -38,10 +39,11 @@ function requestRecord(request: DocumentSnapshot, accounts: Map<string, Document
   const target = accounts.get(targetKey);
   return {
     id: request.id,
-    requesterUid: requester?.get("ownerUid") ?? request.get("requesterUid") ?? null,
+    // Session uids would link a person's accounts; the records keep the fields, empty.
+    requesterUid: "",
     requesterRiotAccountId: requesterKey,
     requesterDisplayName: displayNameOf(requester, request.get("requesterDisplayName") ?? "Unknown player"),
-    targetOwnerUid: target?.get("ownerUid") ?? request.get("targetOwnerUid") ?? null,
+    targetOwnerUid: "",
     targetRiotAccountId: targetKey,
     targetDisplayName: displayNameOf(target, request.get("targetDisplayName") ?? "Unknown player"),
     status: request.get("status"),
@@ -51,54 +53,44 @@ function requestRecord(request: DocumentSnapshot, accounts: Map<string, Document
 }
 
 /**
- * Everything the Friends tab shows for one account. An account that has never been synced is
- * not registered and gets an empty dashboard; an account owned by another session is refused,
- * which tells the interface to re-claim it.
+ * Everything the Friends tab shows for one account the caller owns (any other account gets the
+ * "claim needed" refusal, whether it exists or not).
+ *
+ * League friends are offered when they have an account and nothing connects them to the viewer
+ * yet. One who blocked the viewer is left out like a friend without an account; this is the one
+ * place where a block can show, as a League friend who stops being offered (the README says so).
+ * Who blocks the viewer is read by id for those candidates only, never as a list.
  */
-export const loadSharingDashboard = onCall(async (call) => {
+export const loadSharingDashboard = checkedCall({ fields: ["viewerRiotAccountId", "leagueFriendAccountIds"] }, async (call) => {
   const uid = callerUid(call);
   const payload = payloadOf(call.data);
   const viewer = accountKey(payload, "viewerRiotAccountId");
   const leagueKeys = accountKeyList(payload, "leagueFriendAccountIds", LIMITS.leagueFriends);
   const shareId = friendCodeOf(viewer);
   const account = await db().collection(ACCOUNTS).doc(viewer).get();
-  if (!account.exists) {
-    return {
-      accountKey: viewer,
-      shareId,
-      isCloudRegistered: false,
-      incomingRequests: [],
-      outgoingRequests: [],
-      friends: [],
-      blockedAccounts: [],
-      leagueFriends: [],
-    };
-  }
   requireOwner(account, uid);
 
-  const [incoming, outgoing, friendships, blockedByViewer, blockingViewer] = await Promise.all([
+  const [incoming, outgoing, friendships, blockedByViewer] = await Promise.all([
     pendingRequests("targetRiotAccountId", viewer),
     pendingRequests("requesterRiotAccountId", viewer),
     friendKeysOf(viewer),
     db().collection(BLOCKS).where("blockerRiotAccountId", "==", viewer).get(),
-    db().collection(BLOCKS).where("blockedRiotAccountId", "==", viewer).select().get(),
   ]);
   const blockedKeys = blockedByViewer.docs.map((block) => block.get("blockedRiotAccountId") as string);
-  const blockingKeys = blockingViewer.docs.map((block) => block.id.slice(0, 64));
   const pendingKeys = [
     ...incoming.docs.map((request) => request.get("requesterRiotAccountId") as string),
     ...outgoing.docs.map((request) => request.get("targetRiotAccountId") as string),
   ];
-  // League friends are offered only when nothing connects them to the viewer yet, in either
-  // direction; one who blocked the viewer simply never shows up.
-  const connected = new Set([viewer, ...friendships.keys(), ...pendingKeys, ...blockedKeys, ...blockingKeys]);
-  const candidates = leagueKeys.filter((key) => !connected.has(key));
+  const connected = new Set([viewer, ...friendships.keys(), ...pendingKeys, ...blockedKeys]);
+  const unconnected = leagueKeys.filter((key) => !connected.has(key));
+  const blockingViewer = await readByIds(BLOCKS, unconnected.map((key) => blockId(key, viewer)));
+  const candidates = unconnected.filter((key) => !blockingViewer.has(blockId(key, viewer)));
   const accounts = await readAccounts([...friendships.keys(), ...blockedKeys, ...pendingKeys, ...candidates]);
 
   const friends = byName(
     [...friendships].map(([key, friendship]) => ({
       id: key,
-      ownerUid: accounts.get(key)?.get("ownerUid") ?? null,
+      ownerUid: "",
       ownerRiotAccountId: key,
       ownerDisplayName: displayNameOf(accounts.get(key), "Shared collection"),
       friendshipId: friendship.id,

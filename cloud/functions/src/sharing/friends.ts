@@ -1,8 +1,11 @@
-import { HttpsError, onCall } from "firebase-functions/v2/https";
+import { HttpsError } from "firebase-functions/v2/https";
 import { Timestamp } from "firebase-admin/firestore";
 import { callerUid, requireOwner } from "../access";
 import { ACCOUNTS, BLOCKS, FRIENDSHIPS, REQUESTS, blockId, db, friendshipId, requestId } from "../db";
 import { accountKey, payloadOf, shareRequestId } from "../payload";
+import { BLOCKS_PER_ACCOUNT, Counter } from "../rateLimit";
+import { checkedCall } from "../requestShape";
+import { releasePending } from "./requests";
 
 /*
  * Ending friendships and blocking. Every change touches both sides in one transaction: a
@@ -10,7 +13,7 @@ import { accountKey, payloadOf, shareRequestId } from "../payload";
  * request between the two accounts.
  */
 
-export const removeFriend = onCall(async (call) => {
+export const removeFriend = checkedCall({ fields: ["currentRiotAccountId", "friendRiotAccountId"] }, async (call) => {
   const uid = callerUid(call);
   const payload = payloadOf(call.data);
   const currentKey = accountKey(payload, "currentRiotAccountId");
@@ -27,41 +30,55 @@ export const removeFriend = onCall(async (call) => {
   return { ok: true };
 });
 
-export const blockAccount = onCall(async (call) => {
-  const uid = callerUid(call);
-  const payload = payloadOf(call.data);
-  const blockerKey = accountKey(payload, "blockerRiotAccountId");
-  const blockedKey = accountKey(payload, "blockedRiotAccountId");
-  if (blockerKey === blockedKey) throw new HttpsError("invalid-argument", "A Riot account cannot block itself.");
-  const requestIds = [requestId(blockerKey, blockedKey), requestId(blockedKey, blockerKey)];
-  if (payload.requestId !== undefined && payload.requestId !== null) {
-    const id = shareRequestId(payload, "requestId");
-    if (!requestIds.includes(id)) throw new HttpsError("invalid-argument", "requestId does not belong to these Riot accounts.");
-  }
-  await db().runTransaction(async (tx) => {
-    const [blocker, blocked, friendship, block, ...requests] = await Promise.all([
-      tx.get(db().collection(ACCOUNTS).doc(blockerKey)),
-      tx.get(db().collection(ACCOUNTS).doc(blockedKey)),
-      tx.get(db().collection(FRIENDSHIPS).doc(friendshipId(blockerKey, blockedKey))),
-      tx.get(db().collection(BLOCKS).doc(blockId(blockerKey, blockedKey))),
-      ...requestIds.map((id) => tx.get(db().collection(REQUESTS).doc(id))),
-    ]);
-    requireOwner(blocker, uid);
-    if (!blocked.exists) throw new HttpsError("not-found", "No Dravolin account is registered for this Riot account.");
-    const now = Timestamp.now();
-    if (friendship.exists) tx.delete(friendship.ref);
-    for (const request of requests) {
-      if (request.exists && request.get("status") === "pending") tx.update(request.ref, { status: "blocked", respondedAt: now });
+/**
+ * A block is recorded whether or not the blocked key names an account: answering "no such
+ * account" would tell a blocker's victim apart from a stranger, and a key with no account yet may
+ * get one later. New blocks are limited per blocking account.
+ */
+export const blockAccount = checkedCall(
+  { fields: ["blockerRiotAccountId", "blockedRiotAccountId", "requestId"] },
+  async (call) => {
+    const uid = callerUid(call);
+    const payload = payloadOf(call.data);
+    const blockerKey = accountKey(payload, "blockerRiotAccountId");
+    const blockedKey = accountKey(payload, "blockedRiotAccountId");
+    if (blockerKey === blockedKey) throw new HttpsError("invalid-argument", "A Riot account cannot block itself.");
+    const requestIds = [requestId(blockerKey, blockedKey), requestId(blockedKey, blockerKey)];
+    if (payload.requestId !== undefined && payload.requestId !== null) {
+      const id = shareRequestId(payload, "requestId");
+      if (!requestIds.includes(id)) throw new HttpsError("invalid-argument", "requestId does not belong to these Riot accounts.");
     }
-    // Blocking twice keeps the first time.
-    if (!block.exists) {
-      tx.set(block.ref, { blockerRiotAccountId: blockerKey, blockedRiotAccountId: blockedKey, blockerUid: uid, createdAt: now });
-    }
-  });
-  return { ok: true };
-});
+    await db().runTransaction(async (tx) => {
+      const now = Date.now();
+      const [blocker, blocked, friendship, block, forward, reverse] = await Promise.all([
+        tx.get(db().collection(ACCOUNTS).doc(blockerKey)),
+        tx.get(db().collection(ACCOUNTS).doc(blockedKey)),
+        tx.get(db().collection(FRIENDSHIPS).doc(friendshipId(blockerKey, blockedKey))),
+        tx.get(db().collection(BLOCKS).doc(blockId(blockerKey, blockedKey))),
+        ...requestIds.map((id) => tx.get(db().collection(REQUESTS).doc(id))),
+      ]);
+      const counter = await Counter.read(tx, BLOCKS_PER_ACCOUNT, blockerKey, now);
+      requireOwner(blocker, uid);
+      // Blocking twice keeps the first time and costs nothing.
+      if (block.exists) return;
+      counter.check();
+      const time = Timestamp.fromMillis(now);
+      if (friendship.exists) tx.delete(friendship.ref);
+      // A pending request to the blocked side is counted there; one to the blocker, here.
+      for (const [request, target] of [[forward!, blocked], [reverse!, blocker]] as const) {
+        if (request.exists && request.get("status") === "pending") {
+          tx.update(request.ref, { status: "blocked", respondedAt: time });
+          releasePending(tx, target);
+        }
+      }
+      tx.set(block.ref, { blockerRiotAccountId: blockerKey, blockedRiotAccountId: blockedKey, blockerUid: uid, createdAt: time });
+      counter.save(tx);
+    });
+    return { ok: true };
+  },
+);
 
-export const unblockAccount = onCall(async (call) => {
+export const unblockAccount = checkedCall({ fields: ["blockerRiotAccountId", "blockedRiotAccountId"] }, async (call) => {
   const uid = callerUid(call);
   const payload = payloadOf(call.data);
   const blockerKey = accountKey(payload, "blockerRiotAccountId");

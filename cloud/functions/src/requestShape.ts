@@ -1,0 +1,105 @@
+import { HttpsError, onCall, type CallableRequest } from "firebase-functions/v2/https";
+
+/*
+ * Checks on the raw request body, made before the callable's own decoding is trusted and before
+ * any document is read. firebase-functions decodes the body by assigning keys one by one, so a
+ * "__proto__" key silently becomes the object's prototype and vanishes from the data; deep
+ * nesting and lone surrogates made the decoder or Firestore fail with `internal`. Here every such
+ * body is refused as `invalid-argument`, naming what is wrong.
+ */
+
+/** The deepest a valid body goes: {"data": {"ownedChromaIdsBySkinId": {"1": [2]}}} is 4 levels. */
+export const MAX_DEPTH = 6;
+const FORBIDDEN_KEYS = new Set(["__proto__", "constructor", "prototype"]);
+
+/** The fields a callable takes: its own, and for nested records the fields each may hold. */
+export interface RequestShape {
+  readonly fields: readonly string[];
+  readonly nested?: Readonly<Record<string, readonly string[]>>;
+}
+
+function refuse(message: string): never {
+  throw new HttpsError("invalid-argument", message);
+}
+
+/** The deepest nesting of arrays and objects in JSON text, counted without parsing it. */
+export function nestingDepth(text: string): number {
+  let depth = 0;
+  let deepest = 0;
+  let inString = false;
+  for (let i = 0; i < text.length; i += 1) {
+    const c = text.charCodeAt(i);
+    if (inString) {
+      if (c === 0x5c) i += 1; // a backslash escapes the next character
+      else if (c === 0x22) inString = false;
+    } else if (c === 0x22) inString = true;
+    else if (c === 0x7b || c === 0x5b) deepest = Math.max(deepest, ++depth);
+    else if (c === 0x7d || c === 0x5d) depth -= 1;
+  }
+  return deepest;
+}
+
+function wellFormed(text: string): boolean {
+  return (text as string & { isWellFormed(): boolean }).isWellFormed();
+}
+
+/** Refuses forbidden keys and lone surrogates anywhere in a parsed value (depth already bounded). */
+function checkValue(value: unknown): void {
+  if (typeof value === "string") {
+    if (!wellFormed(value)) refuse("Texts must be valid Unicode (a lone surrogate was sent).");
+  } else if (Array.isArray(value)) {
+    for (const item of value) checkValue(item);
+  } else if (typeof value === "object" && value !== null) {
+    for (const [key, item] of Object.entries(value)) {
+      if (FORBIDDEN_KEYS.has(key)) refuse(`The field name ${key} is not allowed.`);
+      if (!wellFormed(key)) refuse("Field names must be valid Unicode (a lone surrogate was sent).");
+      checkValue(item);
+    }
+  }
+}
+
+function checkFields(record: unknown, allowed: readonly string[], where: string): void {
+  if (typeof record !== "object" || record === null || Array.isArray(record)) return;
+  for (const key of Object.keys(record)) {
+    if (!allowed.includes(key)) refuse(`Unknown field ${where}${key}.`);
+  }
+}
+
+/**
+ * Checks the body as it arrived: JSON text at most MAX_DEPTH deep, no forbidden keys, no lone
+ * surrogates, and only the fields the callable takes. `body` is the raw bytes as text.
+ */
+export function checkRawBody(body: string, shape: RequestShape): void {
+  if (nestingDepth(body) > MAX_DEPTH) refuse(`The request is nested more than ${MAX_DEPTH} levels deep.`);
+  let parsed: unknown;
+  try {
+    parsed = JSON.parse(body);
+  } catch {
+    refuse("The request is not valid JSON.");
+  }
+  checkValue(parsed);
+  checkFields(parsed, ["data"], "");
+  const data = (parsed as { data?: unknown } | null)?.data;
+  checkFields(data, ["appVersion", ...shape.fields], "");
+  for (const [field, allowed] of Object.entries(shape.nested ?? {})) {
+    checkFields((data as Record<string, unknown> | null | undefined)?.[field], allowed, `${field}.`);
+  }
+}
+
+function rawBodyOf(request: CallableRequest): string {
+  const raw = (request.rawRequest as { rawBody?: Buffer } | undefined)?.rawBody;
+  // Both the Cloud Functions runtime and the emulator keep the body's bytes; a request without
+  // them cannot be checked and is not served.
+  if (!raw) refuse("The request body could not be read.");
+  return raw.toString("utf8");
+}
+
+/** A callable whose raw body is checked against `shape` before the handler runs. */
+export function checkedCall<T>(shape: RequestShape, handler: (request: CallableRequest) => Promise<T>) {
+  return onCall(async (request: CallableRequest) => {
+    checkRawBody(rawBodyOf(request), shape);
+    return handler(request);
+  });
+}
+
+export const SUMMONER_FIELDS = ["summoner_id", "puuid", "display_name", "game_name", "tag_line", "profile_icon_id"] as const;
