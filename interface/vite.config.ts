@@ -84,5 +84,9 @@ export default defineConfig({
     // A guard against hangs, not a speed check: jsdom tests on a loaded two-core machine can take
     // several seconds each.
     testTimeout: 30_000,
+    // React's development build is the one that reports unstable store snapshots and update
+    // loops; a NODE_ENV=production left in the shell would silently swap in the production build.
+    env: { NODE_ENV: "test" },
+    setupFiles: ["./shell/testing/failOnReactWarnings.ts"],
   },
 });
