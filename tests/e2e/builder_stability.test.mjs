@@ -143,7 +143,8 @@ describe(
 
     test("five All Skins slots keep the Build tab drawn", async () => {
       const { app } = started;
-      const done = /^(Randomized .+ comp with lanes locked\.|No Results Found for the current assigned players and filters\..*)$/;
+      const done =
+        /^(Randomized .+ comp with lanes locked\.|No Results Found for the current assigned players and filters\..*)$/;
       for (const mode of ["Lore", "Chroma", "Skin"]) {
         const said = await randomIn(app, mode);
         assert.match(said, done, `Random in ${mode} mode`);
