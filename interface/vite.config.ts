@@ -85,13 +85,17 @@ export default defineConfig({
     // A guard against hangs, not a speed check: jsdom tests on a loaded two-core machine can take
     // several seconds each.
     testTimeout: 30_000,
-    // The tests on the local cloud sign ownership tokens with the League client simulator's test
-    // key (not a secret), kept beside the simulator (cloud/testing/simulatorProof.ts).
     env: {
+      // React's development build is the one that reports unstable store snapshots and update
+      // loops; a NODE_ENV=production left in the shell would silently swap in the production build.
+      NODE_ENV: "test",
+      // The tests on the local cloud sign ownership tokens with the League client simulator's test
+      // key (not a secret), kept beside the simulator (cloud/testing/simulatorProof.ts).
       DRAVOLIN_SIMULATOR_KEY: readFileSync(
         new URL("../tools/lcu-sim/test-signing-key.pem", import.meta.url),
         "utf8",
       ),
     },
+    setupFiles: ["./shell/testing/failOnReactWarnings.ts"],
   },
 });

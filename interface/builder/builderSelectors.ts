@@ -4,7 +4,7 @@ import type { Lane } from "../catalog/lanes";
 import { isLanguage, languageTag } from "../shell/i18n";
 import { selectDictionary } from "../shell/selectors";
 import type { AppState } from "../shell/store";
-import { lastResultMemo } from "./lastResultMemo";
+import { keyedResultMemo, lastResultMemo } from "./lastResultMemo";
 import { type CandidateList, type SkinVerdict, type SlotVerdict, candidateList } from "./model/candidateList";
 import { type Chip, type ChipWords, buildChips } from "./model/chips";
 import { buildCompModel } from "./model/compModel";
@@ -98,7 +98,8 @@ export function selectCompModel(state: AppState): CompModel | null {
 
 const SHOW: SkinVerdict = { mayShow: true, needsAcquisition: false };
 
-const slotVerdictOf = lastResultMemo(
+// Keyed by slot: each slot's verdict stays the same object while its own inputs do.
+const slotVerdictOf = keyedResultMemo(
   (
     model: CompModel | null,
     slot: SlotRecord | undefined,
@@ -116,6 +117,7 @@ const slotVerdictOf = lastResultMemo(
 /** The synergy verdict for a slot's picker, or null when the slot is not part of the comp model. */
 export function selectSlotVerdict(state: AppState, slotId: string): SlotVerdict {
   return slotVerdictOf(
+    slotId,
     selectCompModel(state),
     selectSlot(state, slotId),
     selectSlotPlayer(state, slotId),
@@ -247,7 +249,8 @@ export function selectFieldOptions(state: AppState, field: EntryField): readonly
   }
 }
 
-const suggestionsOf = lastResultMemo(notChosen);
+// Keyed by field: the five fields read their suggestions in turn on every store change.
+const suggestionsOf = keyedResultMemo(notChosen);
 const CHOSEN_KEY = {
   champion: "selectedChampionIds",
   theme: "selectedThemes",
@@ -258,7 +261,7 @@ const CHOSEN_KEY = {
 
 /** What a field's suggestion list shows: its options not yet chosen. */
 export function selectFieldSuggestions(state: AppState, field: EntryField): readonly FilterOption[] {
-  return suggestionsOf(selectFieldOptions(state, field), state.filters[CHOSEN_KEY[field]]);
+  return suggestionsOf(field, selectFieldOptions(state, field), state.filters[CHOSEN_KEY[field]]);
 }
 
 const chipsOf = lastResultMemo(

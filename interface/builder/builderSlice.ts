@@ -5,8 +5,10 @@ import { selectFieldOptions, selectPlayers, selectSlot, selectSlotPlayer } from 
 import type { Candidate } from "./model/candidateList";
 import {
   CHAMPION_FIELD_IDLE,
+  type ChampionFieldResult,
   type ChampionFieldState,
   championFieldChange,
+  championFieldChoose,
   championFieldCommit,
   championFieldPress,
 } from "./model/championLockInput";
@@ -24,7 +26,7 @@ import { playerFieldChange, playerFieldCommit, playerFieldFocus } from "./model/
 import { anyFriendOffered } from "./model/players";
 import * as slotOps from "./model/slotOperations";
 import { type SlotRecord, emptySlots } from "./model/slotRecord";
-import { type EntryField, enterInField, focusField, typeInField } from "./model/typedEntries";
+import { type EntryField, chooseInField, enterInField, focusField, typeInField } from "./model/typedEntries";
 
 /** What a slot card's text fields hold while the user types in them. */
 export interface SlotFieldTexts {
@@ -60,6 +62,8 @@ export interface BuilderSlice extends BuilderRecord {
   championFieldPress(slotId: string): void;
   championFieldChange(slotId: string, text: string): void;
   championFieldCommit(slotId: string): void;
+  /** A suggestion of the champion lock field: a champion id, or null for "None". */
+  championFieldChoose(slotId: string, championId: string | null): void;
   /** Opens the skin picker of a slot that has a (resolved) player. */
   openSlotPicker(slotId: string): void;
   pickSkin(slotId: string, candidate: Candidate): void;
@@ -78,6 +82,8 @@ export interface BuilderSlice extends BuilderRecord {
   setQuery(text: string): void;
   typeFilter(field: EntryField, text: string): void;
   enterFilter(field: EntryField, text: string): void;
+  /** A suggestion chosen from a filter field's list, by its value. */
+  chooseFilter(field: EntryField, value: string): void;
   focusFilter(field: EntryField): void;
   setMastery(text: string): void;
   setMasteryMode(mode: MasteryMode): void;
@@ -138,6 +144,11 @@ export const createBuilderSlice =
       if (slots !== get().slots) set({ slots });
     };
     const fieldsOf = (slotId: string) => get().slotFields[slotId] ?? IDLE_FIELDS;
+    const applyChampionField = (slotId: string, { lock, ...field }: ChampionFieldResult) =>
+      set({
+        slotFields: { ...get().slotFields, [slotId]: { ...fieldsOf(slotId), champion: field } },
+        ...(lock !== undefined ? { slots: slotOps.setChampionLock(get().slots, slotId, lock) } : {}),
+      });
     const setFields = (slotId: string, fields: SlotFieldTexts) =>
       set({ slotFields: { ...get().slotFields, [slotId]: fields } });
     const assign = (slotId: string, sourceId: string) =>
@@ -203,22 +214,15 @@ export const createBuilderSlice =
           champion: championFieldPress(fieldsOf(slotId).champion, slot.championLockId),
         });
       },
-      championFieldChange: (slotId, text) => {
-        const result = championFieldChange(get().catalog?.champions ?? [], text);
-        const { lock, ...field } = result;
-        set({
-          slotFields: { ...get().slotFields, [slotId]: { ...fieldsOf(slotId), champion: field } },
-          ...(lock !== undefined ? { slots: slotOps.setChampionLock(get().slots, slotId, lock) } : {}),
-        });
-      },
-      championFieldCommit: (slotId) => {
-        const result = championFieldCommit(get().catalog?.champions ?? [], fieldsOf(slotId).champion);
-        const { lock, ...field } = result;
-        set({
-          slotFields: { ...get().slotFields, [slotId]: { ...fieldsOf(slotId), champion: field } },
-          ...(lock !== undefined ? { slots: slotOps.setChampionLock(get().slots, slotId, lock) } : {}),
-        });
-      },
+      championFieldChange: (slotId, text) =>
+        applyChampionField(slotId, championFieldChange(get().catalog?.champions ?? [], text)),
+      championFieldCommit: (slotId) =>
+        applyChampionField(
+          slotId,
+          championFieldCommit(get().catalog?.champions ?? [], fieldsOf(slotId).champion),
+        ),
+      championFieldChoose: (slotId, championId) =>
+        applyChampionField(slotId, championFieldChoose(championId)),
       openSlotPicker: (slotId) => {
         // An unassigned slot, or "Any Collection" before Random chose someone, has no collection to pick from.
         if (selectSlotPlayer(get(), slotId)) set({ pickerSlotId: slotId });
@@ -279,6 +283,7 @@ export const createBuilderSlice =
         setFilters(typeInField(get().filters, field, text, selectFieldOptions(get(), field))),
       enterFilter: (field, text) =>
         setFilters(enterInField(get().filters, field, text, selectFieldOptions(get(), field))),
+      chooseFilter: (field, value) => setFilters(chooseInField(get().filters, field, value)),
       focusFilter: (field) => setFilters(focusField(get().filters, field)),
       setMastery: (text) => {
         const filters = get().filters;

@@ -20,3 +20,19 @@ export function lastResultMemo<Inputs extends readonly unknown[], Result>(
     return lastResult;
   };
 }
+
+/**
+ * One last-result memo per key, for selectors that views call with an argument (a filter field,
+ * a slot). A single memo shared by every caller recomputes whenever two callers take turns, so
+ * each view would get a new object on every read: React then re-renders them without end.
+ */
+export function keyedResultMemo<Key, Inputs extends readonly unknown[], Result>(
+  compute: (...inputs: Inputs) => Result,
+): (key: Key, ...inputs: Inputs) => Result {
+  const memos = new Map<Key, (...inputs: Inputs) => Result>();
+  return (key: Key, ...inputs: Inputs) => {
+    let memo = memos.get(key);
+    if (!memo) memos.set(key, (memo = lastResultMemo(compute)));
+    return memo(...inputs);
+  };
+}

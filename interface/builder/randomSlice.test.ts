@@ -74,7 +74,7 @@ describe("Random in the store", () => {
     app.getState().randomize();
     await settled();
     expect(app.getState().statusMessage).toBe(
-      "No Results Within Reach for the current assigned players and filters.",
+      "No Results Within Reach for the current assigned players and filters. No skin line is exactly one purchase away.",
     );
     expect(app.getState().toast).toEqual({ kind: "error", message: "No Results Within Reach" });
   });

@@ -119,7 +119,10 @@ describe("Random's modes in the real app", () => {
 
   test("five players: no line without a purchase; Within Reach finds Arcade with one purchase", async () => {
     await click(app, ".random-mode button", "Skin");
-    assert.equal(await random(app), "No Results Found for the current assigned players and filters.");
+    assert.equal(
+      await random(app),
+      "No Results Found for the current assigned players and filters. No skin line lets every slot take a different champion.",
+    );
 
     await setToggle(app, "Within Reach", true);
     assert.equal(await random(app), "Randomized Arcade within-reach comp with lanes locked.");

@@ -77,6 +77,12 @@ describe("candidate list", () => {
       [103001, 103015, 103028],
     ],
     [
+      "typed champion text ignores accents and punctuation",
+      {},
+      { championText: "Äh'r" },
+      [103001, 103015, 103028],
+    ],
+    [
       "a champion picked in another slot never shows",
       { 0: { sourceId: "all", selectedSkinId: 103015 } },
       {},

@@ -7,6 +7,7 @@ import { masteryPasses, ownsSelection } from "./ownership";
 import type { Player } from "./players";
 import { skinSearchText } from "./searchText";
 import type { SlotRecord } from "./slotRecord";
+import { nameContains, nameKey } from "./nameMatch";
 
 /** The synergy verdict on one skin for the slot's player: whether to offer it, and whether buying it is needed. */
 export interface SkinVerdict {
@@ -81,7 +82,7 @@ export function candidateList(input: CandidateInput): CandidateList {
   const championSet = new Set(
     slot.championLockId !== null ? [slot.championLockId] : filters.selectedChampionIds,
   );
-  const championText = slot.championLockId !== null ? "" : filters.championText.trim().toLowerCase();
+  const championText = slot.championLockId !== null ? "" : nameKey(filters.championText);
   const masteryFilter = slotMasteryFilter(slot, filters);
   const pickedElsewhere = championsPickedElsewhere(input);
   const lore = loreChampions(input.loreIndex, filters.selectedLoreTags);
@@ -108,7 +109,7 @@ export function candidateList(input: CandidateInput): CandidateList {
     if (
       championSet.size > 0
         ? !championSet.has(skin.championId)
-        : championText !== "" && !skin.championName.toLowerCase().includes(championText)
+        : championText !== "" && !nameContains(skin.championName, championText)
     ) {
       continue;
     }

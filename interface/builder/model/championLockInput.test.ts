@@ -3,6 +3,7 @@ import {
   CHAMPION_FIELD_IDLE,
   type ChampionFieldState,
   championFieldChange,
+  championFieldChoose,
   championFieldCommit,
   championFieldPress,
 } from "./championLockInput";
@@ -25,8 +26,20 @@ describe("champion lock field", () => {
     ],
     ["none lifts the lock", "None", { typing: "None", reopened: false, lock: null }],
     ["empty text lifts the lock", "", { typing: "", reopened: false, lock: null }],
+    ["a name without its punctuation locks", "kaisa", { typing: "kaisa", reopened: false, lock: "Kaisa" }],
   ])("change: %s", (_name, text, expected) => {
     expect(championFieldChange(champions, text)).toEqual(expected);
+  });
+
+  it("a name another champion's name starts with waits; the longer name or a chosen suggestion locks", () => {
+    const names = [
+      { id: "Vi", name: "Vi" },
+      { id: "Viktor", name: "Viktor" },
+    ];
+    expect(championFieldChange(names, "vi").lock).toBeUndefined();
+    expect(championFieldChange(names, "viktor").lock).toBe("Viktor");
+    expect(championFieldCommit(names, { typing: "vi", reopened: false }).lock).toBe("Vi");
+    expect(championFieldChoose("Vi")).toEqual({ ...CHAMPION_FIELD_IDLE, lock: "Vi" });
   });
 
   it.each<[string, ChampionFieldState, string | null | undefined]>([
@@ -36,6 +49,7 @@ describe("champion lock field", () => {
     ["the exact name wins", { typing: "lux", reopened: false }, "Lux"],
     ["else the first name containing the text, in catalog order", { typing: "a", reopened: false }, "Aatrox"],
     ["containing the text mid-name", { typing: "sa", reopened: false }, "Kaisa"],
+    ["accents and punctuation do not count", { typing: "KAÏSA", reopened: false }, "Kaisa"],
     ["no match restores the lock's name", { typing: "zzz", reopened: false }, undefined],
     ["not typing changes nothing", CHAMPION_FIELD_IDLE, undefined],
   ])("leave or Enter: %s", (_name, state, lock) => {

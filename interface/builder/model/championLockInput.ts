@@ -1,4 +1,5 @@
 import type { ChampionRecord } from "../../catalog/catalogTypes";
+import { nameContains, nameKey } from "./nameMatch";
 
 /*
  * The champion lock field of a slot card. While the user types it holds their text; otherwise
@@ -32,13 +33,24 @@ export function championFieldPress(state: ChampionFieldState, lockId: string | n
   return lockId === null ? state : { typing: "", reopened: true };
 }
 
-/** Each change: "none" or empty text lifts the lock; a champion's exact name sets it. */
+/**
+ * Each change: "none" or empty text lifts the lock; a champion's exact name sets it, unless
+ * another champion's name starts with it ("vi" may be on the way to Viktor).
+ */
 export function championFieldChange(champions: Champions, text: string): ChampionFieldResult {
-  const wanted = text.trim().toLowerCase();
   const typing = { typing: text, reopened: false };
-  if (wanted === "" || wanted === "none") return { ...typing, lock: null };
-  const exact = champions.find((champion) => champion.name.toLowerCase() === wanted);
-  return exact ? { ...typing, lock: exact.id } : typing;
+  if (text.trim() === "" || text.trim().toLowerCase() === "none") return { ...typing, lock: null };
+  const wanted = nameKey(text);
+  const exact = champions.find((champion) => nameKey(champion.name) === wanted);
+  const longerAhead = champions.some(
+    (champion) => champion !== exact && nameKey(champion.name).startsWith(wanted),
+  );
+  return exact && !longerAhead ? { ...typing, lock: exact.id } : typing;
+}
+
+/** A champion chosen from the field's suggestions (or "None"): the lock is set at once. */
+export function championFieldChoose(championId: string | null): ChampionFieldResult {
+  return { ...CHAMPION_FIELD_IDLE, lock: championId };
 }
 
 /**
@@ -48,11 +60,12 @@ export function championFieldChange(champions: Champions, text: string): Champio
  */
 export function championFieldCommit(champions: Champions, state: ChampionFieldState): ChampionFieldResult {
   if (state.typing === null) return CHAMPION_FIELD_IDLE;
-  const wanted = state.typing.trim().toLowerCase();
-  if (wanted === "none") return { ...CHAMPION_FIELD_IDLE, lock: null };
-  if (wanted === "") return state.reopened ? CHAMPION_FIELD_IDLE : { ...CHAMPION_FIELD_IDLE, lock: null };
+  const text = state.typing.trim();
+  if (text.toLowerCase() === "none") return { ...CHAMPION_FIELD_IDLE, lock: null };
+  if (text === "") return state.reopened ? CHAMPION_FIELD_IDLE : { ...CHAMPION_FIELD_IDLE, lock: null };
+  const wanted = nameKey(text);
   const match =
-    champions.find((champion) => champion.name.toLowerCase() === wanted) ??
-    champions.find((champion) => champion.name.toLowerCase().includes(wanted));
+    champions.find((champion) => nameKey(champion.name) === wanted) ??
+    champions.find((champion) => nameContains(champion.name, wanted));
   return match ? { ...CHAMPION_FIELD_IDLE, lock: match.id } : CHAMPION_FIELD_IDLE;
 }

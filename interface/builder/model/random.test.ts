@@ -335,7 +335,8 @@ describe("Random's refusals", () => {
       {
         ok: false,
         code: "no-results",
-        status: "No Results Found for the current assigned players and filters.",
+        status:
+          "No Results Found for the current assigned players and filters. Any Collection needs a friend's collection that is not already in another slot.",
         toast: "No Results Found",
       },
     ],
@@ -345,7 +346,8 @@ describe("Random's refusals", () => {
       {
         ok: false,
         code: "no-results",
-        status: "No Results Within Reach for the current assigned players and filters.",
+        status:
+          "No Results Within Reach for the current assigned players and filters. Every skin line the players share is already complete without a purchase.",
         toast: "No Results Within Reach",
       },
     ],
@@ -358,12 +360,84 @@ describe("Random's refusals", () => {
       {
         ok: false,
         code: "no-results",
-        status: "No Results Found for the current assigned players and filters.",
+        status:
+          "No Results Found for the current assigned players and filters. No skin line is shared by the two players' collections.",
         toast: "No Results Found",
       },
     ],
   ])("%s", (_name, setup, expected) => {
     expect(runRandom(input(setup), Math.random)).toEqual(expected);
+  });
+
+  const a = (owned: readonly number[], shape = {}) =>
+    player(catalog, "a", owned, { kind: "shared", ...shape });
+  const b = (owned: readonly number[]) => player(catalog, "b", owned, { kind: "shared" });
+  const arcade = skinsOf(1, CHAMPIONS);
+
+  // The status names the first constraint that left nothing, after its fixed first sentence.
+  it.each<[string, Setup, string]>([
+    [
+      "every collection is already in another slot",
+      { players: [a(arcade), everything], slots: slotsWith(["a", "__any-friend"]) },
+      "Any Collection needs a friend's collection that is not already in another slot.",
+    ],
+    [
+      "two Any Collection slots and one friend",
+      { players: [a(arcade)], slots: slotsWith(["__any-friend", "__any-friend"]) },
+      "Any Collection needs a friend's collection that is not already in another slot.",
+    ],
+    [
+      "a slot's mastery override no champion meets",
+      {
+        players: [a(arcade, { mastery: { 1: 3 } })],
+        slots: slotsWith(five("a"), { 2: { masteryOverride: "7" } }),
+      },
+      "The filters leave no champion for slot 3.",
+    ],
+    [
+      "a champion lock on a champion the player has no skin of",
+      {
+        players: [a(skinsOf(1, ["Garen", "LeeSin", "Ahri"]))],
+        slots: slotsWith(five("a"), { 3: { championLockId: "Nami" } }),
+      },
+      "The filters leave no champion for slot 4.",
+    ],
+    [
+      "a chosen rarity no skin has",
+      { players: [everything], slots: slotsWith(five("all")), filters: { selectedRarities: ["kMythic"] } },
+      "The filters leave no champion for slot 1.",
+    ],
+    [
+      "five players who own Ruby skins but not their Ruby chromas",
+      {
+        players: ["a", "b", "c", "d", "e"].map((name, index) => player(catalog, name, [id(RUBY[index]!, 1)])),
+        slots: slotsWith(["a", "b", "c", "d", "e"]),
+        mode: "chroma",
+      },
+      "No chroma is shared by the five players' collections.",
+    ],
+    [
+      "a line both players share only on one champion",
+      { players: [a([id("Garen", 1)]), b([id("Garen", 1)])], slots: slotsWith(["a", "b"]) },
+      "No skin line lets every slot take a different champion.",
+    ],
+    [
+      "Within Reach when every line needs two purchases",
+      { players: [a([]), b([])], slots: slotsWith(["a", "b"]), toggles: { withinReach: true } },
+      "No skin line is exactly one purchase away.",
+    ],
+    [
+      "Lore mode without lore tags",
+      { players: [everything], slots: slotsWith(five("all")), mode: "lore" },
+      "There are no lore tags to draw from.",
+    ],
+  ])("says why: %s", (_name, setup, reason) => {
+    const outcome = runRandom(input(setup), Math.random);
+    expect(outcome.ok).toBe(false);
+    if (outcome.ok) return;
+    const first = setup.toggles?.withinReach ? "No Results Within Reach" : "No Results Found";
+    expect(outcome.status).toBe(`${first} for the current assigned players and filters. ${reason}`);
+    expect(outcome.toast).toBe(first);
   });
 });
 

@@ -4,6 +4,7 @@ import { fitsLane } from "../../catalog/skinQueries";
 import type { ModelPlayer } from "./compModelTypes";
 import { applyPlacements, randomizedStatus } from "./randomApply";
 import { randomEntries } from "./randomEntries";
+import { ANY_COLLECTION_UNAVAILABLE, noResultsReason, type SearchedTarget } from "./randomNoResults";
 import { fixedPlacement } from "./randomFixedPlacement";
 import { flexiblePlacement, type FlexibleOptionSource } from "./randomFlexiblePlacement";
 import { laneRequirement, playerOptions, targetSkins, type OptionRules } from "./randomOptions";
@@ -24,12 +25,13 @@ function failureText(withinReach: boolean): string {
   return withinReach ? "No Results Within Reach" : "No Results Found";
 }
 
-function noResults(withinReach: boolean): RandomOutcome {
+/** The status keeps its fixed first sentence; the reason follows it. */
+function noResults(withinReach: boolean, reason: string): RandomOutcome {
   const text = failureText(withinReach);
   return {
     ok: false,
     code: "no-results",
-    status: `${text} for the current assigned players and filters.`,
+    status: `${text} for the current assigned players and filters. ${reason}`,
     toast: text,
   };
 }
@@ -131,7 +133,9 @@ export function runRandom(input: RandomInput, random: RandomSource): RandomOutco
   );
   if (entries.length === 0) return { ok: false, code: "no-players", status: NO_PLAYERS, toast: null };
   const anyCollection = input.players.some((player) => player.kind === "self" || player.kind === "shared");
-  if (!anyCollection && entries.some((entry) => entry.isAnyFriend)) return noResults(withinReach);
+  if (!anyCollection && entries.some((entry) => entry.isAnyFriend)) {
+    return noResults(withinReach, ANY_COLLECTION_UNAVAILABLE);
+  }
 
   const rules: OptionRules = {
     catalog,
@@ -145,6 +149,7 @@ export function runRandom(input: RandomInput, random: RandomSource): RandomOutco
   };
 
   const retained: { target: RandomTarget; placements: Placement[] }[] = [];
+  const searched: SearchedTarget[] = [];
   for (const target of randomTargets(
     input.mode,
     catalog,
@@ -153,6 +158,7 @@ export function runRandom(input: RandomInput, random: RandomSource): RandomOutco
     input.hideLegacyFromRandom,
   )) {
     const free = solveTarget(input, rules, entries, target, false);
+    searched.push({ target, completeWithoutPurchase: withinReach && free !== null });
     if (withinReach) {
       if (free) continue;
       const bought = solveTarget(input, rules, entries, target, true);
@@ -161,7 +167,7 @@ export function runRandom(input: RandomInput, random: RandomSource): RandomOutco
       retained.push({ target, placements: free });
     }
   }
-  if (retained.length === 0) return noResults(withinReach);
+  if (retained.length === 0) return noResults(withinReach, noResultsReason(input, rules, entries, searched));
 
   let pool = retained;
   if (modeSelection(input.mode, filters).length > 0) {

@@ -1,5 +1,11 @@
 import { describe, expect, it } from "vitest";
-import { type SlotBox, clickSuppressed, dragTarget, movedBeyondThreshold } from "./slotDrag";
+import {
+  type SlotBox,
+  clickSuppressed,
+  dragTarget,
+  keyboardMoveTarget,
+  movedBeyondThreshold,
+} from "./slotDrag";
 
 // Five cards side by side, 100 px wide with 20 px gaps; the third is lane-locked.
 const boxes: SlotBox[] = [0, 1, 2, 3, 4].map((index) => ({
@@ -35,5 +41,20 @@ describe("dragging slots", () => {
     [1000, 1120, false],
   ])("a click after a drag that ended at %s, at %s, is suppressed: %s", (endedAt, now, suppressed) => {
     expect(clickSuppressed(endedAt, now)).toBe(suppressed);
+  });
+});
+
+describe("moving a slot with the keyboard", () => {
+  const row = (locked: string) =>
+    ["a", "b", "c", "d", "e"].map((id) => ({ id, locked: locked.includes(id) }));
+  it.each<[string, string, string, -1 | 1, string | null]>([
+    ["one step right", "", "b", 1, "c"],
+    ["one step left", "", "b", -1, "a"],
+    ["past a lane-locked slot, which then shifts", "c", "b", 1, "d"],
+    ["not beyond the last lane", "", "e", 1, null],
+    ["not when only locked slots lie that way", "a", "b", -1, null],
+    ["not a lane-locked slot", "b", "b", 1, null],
+  ])("%s", (_name, locked, slotId, step, target) => {
+    expect(keyboardMoveTarget(row(locked), slotId, step)).toBe(target);
   });
 });

@@ -54,3 +54,21 @@ export function dragTarget(boxes: readonly SlotBox[], pointer: Point): string | 
 export function clickSuppressed(endedAt: number | null, now: number): boolean {
   return endedAt !== null && now - endedAt < CLICK_SUPPRESSION_MS;
 }
+
+/**
+ * The keyboard's move: the slot Move slot targets when a slot's lane label is moved one step
+ * left (-1) or right (+1). Like a drag it lands on the next slot that is not lane-locked, so a
+ * locked slot in between shifts by one; null when there is none that way or the slot is locked.
+ */
+export function keyboardMoveTarget(
+  slots: readonly { readonly id: string; readonly locked: boolean }[],
+  slotId: string,
+  step: -1 | 1,
+): string | null {
+  const from = slots.findIndex((slot) => slot.id === slotId);
+  if (from < 0 || slots[from]!.locked) return null;
+  for (let index = from + step; index >= 0 && index < slots.length; index += step) {
+    if (!slots[index]!.locked) return slots[index]!.id;
+  }
+  return null;
+}

@@ -98,7 +98,8 @@ describe("Random searcher", () => {
     const emptied = await searcher.search(input({ players: [player(catalog, "a", [], { kind: "self" })] }));
     expect(emptied).toMatchObject({
       ok: false,
-      status: "No Results Found for the current assigned players and filters.",
+      status:
+        "No Results Found for the current assigned players and filters. The filters leave no champion for slot 1.",
     });
     expect(worker.received.map((message) => message.kind)).toEqual([
       "catalog",

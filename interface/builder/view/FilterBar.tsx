@@ -59,6 +59,7 @@ function EntryFieldControl({
   const actions = useBuilderState((state) => ({
     type: state.typeFilter,
     enter: state.enterFilter,
+    choose: state.chooseFilter,
     focus: state.focusFilter,
   }));
   return (
@@ -69,6 +70,7 @@ function EntryFieldControl({
       value={text}
       suggestions={options.map((option) => ({ key: option.value, label: option.label }))}
       onType={(value) => actions.type(field, value)}
+      onChoose={(suggestion) => actions.choose(field, suggestion.key)}
       onEnter={(value) => actions.enter(field, value)}
       onFocus={() => actions.focus(field)}
     />

@@ -89,6 +89,17 @@ export function SkinPicker() {
   });
   const back = useRef<HTMLButtonElement>(null);
   useEffect(() => back.current?.focus(), []);
+  // Escape leaves the picker like Back, unless something on top (a dialog, an open suggestion
+  // list) took the key first.
+  useEffect(() => {
+    const onKeyDown = (event: KeyboardEvent) => {
+      if (event.key !== "Escape" || event.defaultPrevented) return;
+      if (document.querySelector("dialog[open]")) return;
+      closePicker();
+    };
+    document.addEventListener("keydown", onKeyDown);
+    return () => document.removeEventListener("keydown", onKeyDown);
+  }, [closePicker]);
 
   if (!slotId || !player) return null;
   const n = candidates.length;

@@ -24,12 +24,21 @@ export interface SlotCardProps {
   readonly position: number;
   readonly dragging: boolean;
   onLanePointerDown(event: React.PointerEvent<HTMLElement>, slot: SlotRecord): void;
+  /** Left and Right on the focused lane label move the slot. */
+  onLaneKeyDown(event: React.KeyboardEvent<HTMLElement>, slot: SlotRecord): void;
   /** Whether a click on the art is the tail of a drag and must not open the picker. */
   clickSuppressed(): boolean;
 }
 
 /** One lane of the comp: its pick, its player and the controls that edit the slot. */
-export function SlotCard({ slot, position, dragging, onLanePointerDown, clickSuppressed }: SlotCardProps) {
+export function SlotCard({
+  slot,
+  position,
+  dragging,
+  onLanePointerDown,
+  onLaneKeyDown,
+  clickSuppressed,
+}: SlotCardProps) {
   const n = position + 1;
   const lane = LANES[position]!;
   const dictionary = useAppStore(selectDictionary);
@@ -72,6 +81,16 @@ export function SlotCard({ slot, position, dragging, onLanePointerDown, clickSup
         className={`slot-lane${laneLocked ? "" : " slot-lane--draggable"}`}
         title={laneLocked ? undefined : "Drag to reorder"}
         onPointerDown={(event) => onLanePointerDown(event, slot)}
+        {...(laneLocked
+          ? {}
+          : {
+              role: "button",
+              tabIndex: 0,
+              "aria-label": `Move slot ${n}`,
+              "aria-describedby": "slot-move-hint",
+              "aria-keyshortcuts": "ArrowLeft ArrowRight",
+              onKeyDown: (event: React.KeyboardEvent<HTMLElement>) => onLaneKeyDown(event, slot),
+            })}
       >
         {!laneLocked && (
           <span className="drag-handle" aria-hidden="true">
@@ -92,6 +111,7 @@ export function SlotCard({ slot, position, dragging, onLanePointerDown, clickSup
             type="button"
             className="slot-art-open"
             title="Select Skin"
+            aria-label={`Select skin for slot ${n}`}
             onClick={() => {
               if (!clickSuppressed()) actions.openPicker(slot.id);
             }}

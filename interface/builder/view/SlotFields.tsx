@@ -55,6 +55,7 @@ export function ChampionLockField({ slot, position }: { slot: SlotRecord; positi
   const actions = useBuilderState((state) => ({
     press: state.championFieldPress,
     change: state.championFieldChange,
+    choose: state.championFieldChoose,
     commit: state.championFieldCommit,
   }));
   const suggestions = [NONE, ...champions.map((champion) => ({ key: champion.id, label: champion.name }))];
@@ -69,6 +70,7 @@ export function ChampionLockField({ slot, position }: { slot: SlotRecord; positi
       suggestions={suggestions}
       onPrimaryPress={() => actions.press(slot.id)}
       onType={(text) => actions.change(slot.id, text)}
+      onChoose={(suggestion) => actions.choose(slot.id, suggestion.key === NONE.key ? null : suggestion.key)}
       onEnter={() => actions.commit(slot.id)}
       onLeave={() => actions.commit(slot.id)}
     />

@@ -7,6 +7,7 @@ import { useAppStore } from "../../shell/storeContext";
 import { selectSlotPlayer } from "../builderSelectors";
 import { SlotCard } from "./SlotCard";
 import { type DragPreviewState, useSlotDrag } from "./useSlotDrag";
+import { useSlotKeyboardMove } from "./useSlotKeyboardMove";
 
 function DragPreview({ preview }: { preview: DragPreviewState }) {
   const slots = useAppStore((state) => state.slots);
@@ -47,8 +48,15 @@ export function SlotRow() {
   const slots = useAppStore((state) => state.slots);
   const row = useRef<HTMLDivElement>(null);
   const { preview, onLanePointerDown, isClickSuppressed } = useSlotDrag(row);
+  const { announcement, onLaneKeyDown } = useSlotKeyboardMove(row);
   return (
     <div className="slot-row" ref={row}>
+      <p id="slot-move-hint" hidden>
+        Press Left or Right to move this slot to another lane.
+      </p>
+      <p className="visually-hidden" aria-live="polite">
+        {announcement}
+      </p>
       {slots.map((slot, position) => (
         <SlotCard
           key={slot.id}
@@ -56,6 +64,7 @@ export function SlotRow() {
           position={position}
           dragging={preview?.slotId === slot.id}
           onLanePointerDown={onLanePointerDown}
+          onLaneKeyDown={onLaneKeyDown}
           clickSuppressed={isClickSuppressed}
         />
       ))}

@@ -1,5 +1,6 @@
 import { useCombobox, type UseComboboxState, type UseComboboxStateChangeOptions } from "downshift";
 import { useId, useState, type PointerEvent } from "react";
+import { nameContains, nameKey } from "../model/nameMatch";
 import { useMenuPlacement } from "./useMenuPlacement";
 
 /** One suggestion: what it shows and a stable key. */
@@ -18,9 +19,11 @@ export interface SuggestFieldProps {
   readonly className?: string;
   readonly marked?: boolean;
   readonly title?: string;
-  /** Every keystroke, and a chosen suggestion as if its label had been typed. */
+  /** Every keystroke; also a chosen suggestion as if its label had been typed, without onChoose. */
   onType(text: string): void;
-  /** Enter with no suggestion highlighted. */
+  /** A suggestion chosen from the list (or the only one left when Enter is pressed). */
+  onChoose?(suggestion: Suggestion): void;
+  /** Enter with no suggestion highlighted and more or less than one shown. */
   onEnter?(text: string): void;
   onFocus?(): void;
   onPrimaryPress?(): void;
@@ -40,9 +43,9 @@ function stateReducer<T>(_state: UseComboboxState<T>, { type, changes }: UseComb
  */
 export function SuggestField(props: SuggestFieldProps) {
   const { value, suggestions, onType, onEnter, onFocus, onPrimaryPress, onLeave } = props;
-  const wanted = value.trim().toLowerCase();
-  const shown =
-    wanted === "" ? suggestions : suggestions.filter((item) => item.label.toLowerCase().includes(wanted));
+  const choose = (item: Suggestion) => (props.onChoose ? props.onChoose(item) : onType(item.label));
+  const wanted = nameKey(value);
+  const shown = wanted === "" ? suggestions : suggestions.filter((item) => nameContains(item.label, wanted));
   const inputId = useId();
   const combobox = useCombobox<Suggestion>({
     items: shown as Suggestion[],
@@ -52,7 +55,7 @@ export function SuggestField(props: SuggestFieldProps) {
     itemToString: (item) => item?.label ?? "",
     stateReducer,
     onSelectedItemChange: ({ selectedItem }) => {
-      if (selectedItem) onType(selectedItem.label);
+      if (selectedItem) choose(selectedItem);
     },
   });
   const { isOpen, highlightedIndex, getInputProps, getMenuProps, getItemProps, getLabelProps } = combobox;
@@ -84,7 +87,10 @@ export function SuggestField(props: SuggestFieldProps) {
           onBlur: () => onLeave?.(),
           onKeyDown: (event) => {
             if (event.key === "Enter" && (highlightedIndex < 0 || !isOpen)) {
-              onEnter?.(event.currentTarget.value);
+              // Typed text that leaves a single suggestion means that suggestion.
+              const only = wanted !== "" && shown.length === 1 ? shown[0] : undefined;
+              if (only) choose(only);
+              else onEnter?.(event.currentTarget.value);
               combobox.closeMenu();
             }
           },

@@ -100,9 +100,11 @@ export function useSlotDrag(row: RefObject<HTMLElement | null>) {
   const onLanePointerDown = useCallback(
     (event: ReactPointerEvent<HTMLElement>, slot: SlotRecord) => {
       if (event.button !== 0) return;
+      // Even on a lane-locked slot, which does not move, a press on the label must not start
+      // a text selection that the pointer then drags across the cards.
+      event.preventDefault();
       const card = event.currentTarget.closest<HTMLElement>("[data-slot-id]");
       if (!card || card.dataset.draggable !== "true") return;
-      event.preventDefault();
       const rect = card.getBoundingClientRect();
       session.current = {
         slotId: slot.id,
