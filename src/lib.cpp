@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app_context.h"
+#include "environment_check.h"
 #include "shell/app.h"
 #include "support/heap_reuse.h"
 
@@ -23,10 +24,14 @@ struct ContextBuild {
     std::string error;
 };
 
+// The host keeps no log; a setting it ignores is said once on standard error.
+void report_ignored_setting(const std::string& sentence) { std::fprintf(stderr, "Dravolin: %s\n", sentence.c_str()); }
+
 void* build_context(void* data) {
     auto* build = static_cast<ContextBuild*>(data);
     try {
-        build->context.emplace(build_app_context(embedded_interface(), process_env));
+        build->context.emplace(
+            build_app_context(embedded_interface(), checked_environment(process_env, report_ignored_setting)));
     } catch (const std::exception& error) {
         build->error = error.what();
     }
