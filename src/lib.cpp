@@ -12,6 +12,7 @@
 #include "environment_check.h"
 #include "shell/app.h"
 #include "support/heap_reuse.h"
+#include "update/executable_swap.h"
 
 namespace dravolin {
 
@@ -68,6 +69,9 @@ int run() {
         std::fprintf(stderr, "Dravolin could not start: %s\n", error.c_str());
         return 1;
     }
+    // An update killed half-way leaves its temporary program beside this one; nothing else would
+    // ever remove it.
+    if (auto executable = running_executable()) remove_abandoned_install_files(*executable);
     return shell::run(*context);
 }
 
