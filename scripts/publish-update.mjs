@@ -54,7 +54,11 @@ function cloudLocation() {
   return { host: url.hostname, project: get("project"), functions: get("functions"), firestore: get("firestore") };
 }
 
-/** The minisign signature file for `file`, made by the minisign program itself. */
+/**
+ * The minisign signature file for `file`, made by the minisign program itself. The trusted comment
+ * carries the release's version: the app installs a package only when the version signed here is
+ * the one the feed offers, so that an older signed build cannot come back under a newer number.
+ */
 function sign(file, key, version) {
   const folder = mkdtempSync(path.join(tmpdir(), "dravolin-publish-"));
   try {
@@ -100,6 +104,9 @@ async function main() {
   } catch (error) {
     fail(`cannot read ${values.executable}: ${error.message}`);
   }
+  // The app refuses anything that is not an ELF program for its processor; catch that here.
+  if (bytes.length < 64 || bytes.subarray(0, 4).toString("latin1") !== "\x7fELF")
+    fail(`${values.executable} is not an ELF program`);
   const signature = sign(values.executable, values.key, version);
   const id = createHash("sha256").update(bytes).digest("hex");
 

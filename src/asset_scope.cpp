@@ -79,10 +79,14 @@ std::optional<ScopedFile> AssetScope::open(std::string_view path_text) const {
     });
     if (!inside) return std::nullopt;
 
-    UniqueFd fd(::open(real->c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY));
+    // This runs on the window's thread: opening a FIFO for reading would wait for a writer and
+    // freeze the window, so the open never waits, and only then is the kind of file checked.
+    UniqueFd fd(::open(real->c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK));
     if (!fd) return std::nullopt;
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    // The stream that reads it expects ordinary blocking reads.
+    if (::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK) != 0) return std::nullopt;
     if (opened_path(fd.get()) != real) return std::nullopt;
     return ScopedFile{std::move(fd), static_cast<std::uint64_t>(info.st_size)};
 }

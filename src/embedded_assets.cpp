@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <utility>
 
 namespace dravolin {
@@ -71,7 +70,7 @@ std::string_view content_type_for(std::string_view path) {
     if (dot != std::string_view::npos) {
         std::string extension;
         for (char c : path.substr(dot))
-            extension.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+            extension.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);  // ASCII, any locale
         for (const auto& [suffix, type] : types)
             if (extension == suffix) return type;
     }

@@ -9,8 +9,10 @@
 #include <string>
 
 #include "app_context.h"
+#include "environment_check.h"
 #include "shell/app.h"
 #include "support/heap_reuse.h"
+#include "update/executable_swap.h"
 
 namespace dravolin {
 
@@ -23,10 +25,14 @@ struct ContextBuild {
     std::string error;
 };
 
+// The host keeps no log; a setting it ignores is said once on standard error.
+void report_ignored_setting(const std::string& sentence) { std::fprintf(stderr, "Dravolin: %s\n", sentence.c_str()); }
+
 void* build_context(void* data) {
     auto* build = static_cast<ContextBuild*>(data);
     try {
-        build->context.emplace(build_app_context(embedded_interface(), process_env));
+        build->context.emplace(
+            build_app_context(embedded_interface(), checked_environment(process_env, report_ignored_setting)));
     } catch (const std::exception& error) {
         build->error = error.what();
     }
@@ -63,6 +69,9 @@ int run() {
         std::fprintf(stderr, "Dravolin could not start: %s\n", error.c_str());
         return 1;
     }
+    // An update killed half-way leaves its temporary program beside this one; nothing else would
+    // ever remove it.
+    if (auto executable = running_executable()) remove_abandoned_install_files(*executable);
     return shell::run(*context);
 }
 

@@ -13,6 +13,10 @@ namespace dravolin {
 
 namespace {
 
+// Load-screen pictures are a few hundred kilobytes; the data URL of one far larger would only
+// stall the page.
+constexpr std::size_t kPictureMaxBytes = 32 * 1024 * 1024;
+
 // The asset path made relative to the game-data plugin's "global\default" folder, with native
 // separators; nullopt when it could lead anywhere else (a ".." or an absolute form).
 std::optional<std::string> relative_asset_path(std::string_view asset_path) {
@@ -86,7 +90,7 @@ std::optional<std::string> resolve_local_load_screen(const EnvLookup& env, const
         // Only the first file present is used, even when it cannot be read. Each worker keeps
         // its read buffer between calls: pages ask for dozens of pictures at once.
         thread_local FileBuffer buffer;
-        auto bytes = buffer.read(candidate);
+        auto bytes = buffer.read(candidate, kPictureMaxBytes);
         if (!bytes) return std::nullopt;
         return data_url(image_mime_type(candidate), *bytes);
     }

@@ -12,6 +12,8 @@ namespace dravolin {
 namespace {
 
 constexpr const char* kInstallDirKey = "league_install_dir";
+// The file holds one folder name; anything much larger is not ours.
+constexpr std::size_t kSettingsMaxBytes = 1024 * 1024;
 
 // An unset variable or one that is not valid Unicode does not name a base folder.
 std::optional<std::string> usable_base(const EnvLookup& env, const char* name) {
@@ -74,7 +76,7 @@ std::filesystem::path settings_path(const EnvLookup& env) {
 }
 
 std::optional<std::string> load_league_install_dir(const EnvLookup& env) {
-    auto bytes = read_whole_file(settings_path(env));
+    auto bytes = read_whole_file(settings_path(env), kSettingsMaxBytes);
     if (!bytes) return std::nullopt;
     return remembered_folder_of(*bytes);
 }
@@ -86,7 +88,7 @@ bool league_install_dir_saved(const EnvLookup& env, const std::string& folder) {
     } catch (const Json::exception&) {
         return false;  // the save reports it
     }
-    auto current = read_whole_file(settings_path(env));
+    auto current = read_whole_file(settings_path(env), kSettingsMaxBytes);
     return current && *current == text;
 }
 
@@ -109,7 +111,7 @@ Result<void> save_league_install_dir(const EnvLookup& env, const std::string& fo
 
     // The client-status poll saves the same folder every few seconds; a file that already holds
     // exactly these bytes is left alone instead of being rewritten and flushed each time.
-    if (auto current = read_whole_file(path); current && *current == text) return {};
+    if (auto current = read_whole_file(path, kSettingsMaxBytes); current && *current == text) return {};
 
     auto written = replace_file_atomically(path, text);
     if (!written) return fail("Could not write " + path_text(path) + ": " + written.error());

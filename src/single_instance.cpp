@@ -36,11 +36,15 @@ bool private_folder(const std::string& folder) {
            info.st_uid == ::getuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
-// The data folder's hash keeps the sockets of different data folders apart.
+// The data folder's hash keeps the sockets of different data folders apart. The socket goes into
+// the runtime folder when that is private, else into the data folder when that is; empty when
+// neither is, since a socket in a folder others can write can be taken by them first.
 std::string socket_path_for(const std::string& data_dir, const std::string& runtime_dir) {
     std::unique_ptr<gchar, GFreeText> digest(g_compute_checksum_for_string(G_CHECKSUM_SHA256, data_dir.c_str(), -1));
-    const std::string folder = private_folder(runtime_dir) ? runtime_dir : data_dir;
-    return folder + "/dravolin-" + std::string(digest.get()).substr(0, 32) + ".sock";
+    const std::string name = "/dravolin-" + std::string(digest.get()).substr(0, 32) + ".sock";
+    if (private_folder(runtime_dir)) return runtime_dir + name;
+    if (private_folder(data_dir)) return data_dir + name;
+    return {};
 }
 
 bool fits_socket_address(const std::string& path) { return path.size() < sizeof(sockaddr_un{}.sun_path); }
@@ -62,7 +66,7 @@ bool peer_is_this_user(GSocketConnection* connection) {
 }
 
 bool ask_running_instance(const std::string& path) {
-    if (!fits_socket_address(path)) return false;
+    if (path.empty() || !fits_socket_address(path)) return false;
     Owned<GSocketClient> client(g_socket_client_new());
     g_socket_client_set_timeout(client.get(), 3);
     auto address = address_for(path);
@@ -131,6 +135,8 @@ InstanceLock::~InstanceLock() {
 }
 
 std::optional<std::string> InstanceLock::listen(std::function<void()> on_activate) {
+    if (socket_path_.empty())
+        return "neither the runtime folder nor the data folder is private to this user, so no socket is opened";
     if (!fits_socket_address(socket_path_)) return "the socket path " + socket_path_ + " is too long";
     // Whoever listened here before us is gone (we hold the lock): its socket file is stale.
     ::unlink(socket_path_.c_str());

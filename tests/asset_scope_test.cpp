@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "asset_scope.h"
@@ -73,6 +75,16 @@ TEST_F(AssetScopeOnDisk, FolderReachedThroughALinkIsTheSameScope) {
     EXPECT_TRUE(scope.allows((temp / league / "x.png").string()));
     EXPECT_TRUE(scope.allows((temp / "linked-local/Riot Games/League of Legends/x.png").string()));
     EXPECT_FALSE(scope.allows((temp / "linked-local/Riot Games/League of Legends/linked-file.png").string()));
+}
+
+TEST_F(AssetScopeOnDisk, RefusesAFifoInsideTheScopeWithoutWaitingForAWriter) {
+    // Opened the ordinary way, a FIFO without a writer blocks the opener, and that is the
+    // window's thread. (Before the fix this test never returned.)
+    const fs::path fifo = temp / league / "Game" / "DATA" / "pipe.jpg";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const AssetScope scope = scope_for(temp / local);
+    EXPECT_FALSE(scope.allows(fifo.string()));
+    EXPECT_FALSE(scope.allows("/dev/zero"));
 }
 
 TEST_F(AssetScopeOnDisk, OpensTheFileItChecked) {

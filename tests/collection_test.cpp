@@ -311,5 +311,30 @@ TEST(SyncLocalCollection, ReadsTheSimulatorsDemoPlayer) {
     EXPECT_EQ(sim.server().connections(), 1u) << "every request of one snapshot shares one kept-alive connection";
 }
 
+TEST(SyncLocalCollection, StallingChromaRequestsEndAtTheReadsDeadlineKeepingWhatWasRead) {
+    std::ifstream file(DRAVOLIN_SOURCE_DIR "/tools/lcu-sim/demo-fixture.json");
+    const Json fixture = Json::parse(file);
+    lcu_sim::SimFaults faults;
+    ASSERT_TRUE(lcu_sim::add_fault(faults, "chromas=hang").ok());
+    LcuSimHarness sim(LcuSimHarness::routes_of(fixture), faults);
+    LcuLimits limits;
+    limits.request = std::chrono::milliseconds(400);
+    limits.collection_read = std::chrono::milliseconds(1200);
+    auto snapshot = sync_local_collection(sim.env(), limits);
+    ASSERT_TRUE(snapshot.ok()) << snapshot.error();
+
+    // Each stalled request takes at most its time limit, and none is sent past the deadline: a
+    // few are asked before it passes, not the dozens the skins leave open.
+    std::size_t chroma_requests_made = 0;
+    for (const std::string& path : paths_requested(sim.server())) chroma_requests_made += path.ends_with("/chromas");
+    EXPECT_LE(chroma_requests_made, 4u);
+    EXPECT_GT(chroma_requests(fixture).size(), 10u);  // the fixture's skins wrapped as the client wraps them
+    // What the skins answer and the mastery requests gave is all there.
+    std::size_t owned_in_fixture = 0;
+    for (const Json& skin : fixture["skins"]) owned_in_fixture += skin["ownership"]["owned"].get<bool>() ? 1 : 0;
+    EXPECT_EQ(snapshot->owned_skin_ids.size(), owned_in_fixture);
+    EXPECT_GT(snapshot->champion_mastery_levels.size(), 50u);
+}
+
 }  // namespace
 }  // namespace dravolin

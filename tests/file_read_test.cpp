@@ -1,10 +1,10 @@
+#include <fcntl.h>
 #include <glib.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <fstream>
 #include <string>
-#include <thread>
 
 #include "support/base64.h"
 #include "support/file_read.h"
@@ -26,27 +26,48 @@ TEST(FileBuffer, EachReadGivesExactlyThatFileWhateverCameBefore) {
     for (const std::size_t size : {300u * 1024u, 1000u, 0u, 700u * 1024u, 5u}) {
         const std::string bytes = patterned(size, static_cast<unsigned>(size));
         const auto file = temp.file("picture-" + std::to_string(size) + ".jpg", bytes);
-        auto read = buffer.read(file);
+        auto read = buffer.read(file, 1024 * 1024);
         ASSERT_TRUE(read.ok()) << read.error();
         EXPECT_EQ(std::string(*read), bytes) << size;
     }
-    EXPECT_FALSE(buffer.read(temp / "missing.jpg").ok());
-    EXPECT_FALSE(buffer.read(temp.folder("a-folder")).ok());
+    EXPECT_FALSE(buffer.read(temp / "missing.jpg", 1024).ok());
+    EXPECT_FALSE(buffer.read(temp.folder("a-folder"), 1024).ok());
 }
 
-TEST(FileBuffer, ReadsAStreamOfUnknownSizeBeyondItsFirstBlock) {
-    // A pipe reports no size: the buffer starts small and must keep what it read while growing.
+TEST(FileBuffer, RefusesWhatIsNoRegularFileOrTooLargeWithoutWaiting) {
     TempFolder temp;
-    const auto fifo = temp / "stream";
+    const auto fifo = temp / "lockfile";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const std::string bytes = patterned(200 * 1024 + 17, 3);
-    std::thread writer([&] { std::ofstream(fifo, std::ios::binary) << bytes; });
+    const auto fed_fifo = temp / "picture.jpg";
+    ASSERT_EQ(::mkfifo(fed_fifo.c_str(), 0600), 0);
+    // A FIFO with bytes waiting and a writer that keeps it open: a reader that took it for a file
+    // would wait for its end for ever. (Opened for reading and writing, it needs no reader to open.)
+    const int writer = ::open(fed_fifo.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::write(writer, "waiting", 7), 7);
+    struct Case {
+        const char* name;
+        std::filesystem::path path;
+        bool readable;
+    } cases[] = {
+        {"FIFO without a writer", fifo, false},
+        {"FIFO with a writer", fed_fifo, false},
+        {"endless device", "/dev/zero", false},
+        {"empty character device", "/dev/null", false},
+        {"at the limit", temp.file("at-limit", patterned(4096, 2)), true},
+        {"one byte past the limit", temp.file("past-limit", patterned(4097, 3)), false},
+    };
     FileBuffer buffer;
-    auto read = buffer.read(fifo);
-    writer.join();
-    ASSERT_TRUE(read.ok()) << read.error();
-    EXPECT_EQ(std::string(*read), bytes);
-    EXPECT_EQ(read_whole_file(temp.file("small", "abc")).value(), "abc");
+    for (const Case& c : cases) {
+        auto read = buffer.read(c.path, 4096);
+        EXPECT_EQ(read.ok(), c.readable) << c.name << ": " << (read.ok() ? "read" : read.error());
+        EXPECT_EQ(read_whole_file(c.path, 4096).ok(), c.readable) << c.name;
+    }
+    // The refused opens did not take the bytes that were waiting.
+    char waiting[8] = {};
+    EXPECT_EQ(::read(writer, waiting, sizeof waiting), 7);
+    ::close(writer);
+    EXPECT_EQ(read_whole_file(temp.file("small", "abc"), 3).value(), "abc");
 }
 
 TEST(Base64, MatchesGlibAcrossTheEncodersBlockBoundaries) {

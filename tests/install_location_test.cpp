@@ -9,6 +9,7 @@
 #include "support/env_map.h"
 #include "support/fake_facilities.h"
 #include "support/path_text.h"
+#include "support/process_locale.h"
 #include "support/temp_folder.h"
 #include "support/working_folder.h"
 
@@ -96,28 +97,19 @@ TEST(InstallKey, IgnoresSeparatorStyleAndLetterCaseButNotTrailingSeparators) {
     EXPECT_EQ(install_key("C:\\b\xffte"), "c:\\b\uFFFDte");
 }
 
-// Restores the process locale when the test ends.
-class ProcessLocale {
-public:
-    explicit ProcessLocale(const char* name) : previous_(std::setlocale(LC_ALL, nullptr)) {
-        applied_ = std::setlocale(LC_ALL, name) != nullptr;
-    }
-    ~ProcessLocale() { std::setlocale(LC_ALL, previous_.c_str()); }
-    bool applied() const { return applied_; }
-
-private:
-    std::string previous_;
-    bool applied_ = false;
-};
-
 TEST(InstallKey, IsTheSameUnderEveryLocale) {
     // Under a Turkish locale a locale-aware lower-casing gives "d:\games\lıve".
-    ProcessLocale turkish("tr_TR.UTF-8");
-    if (!turkish.applied()) GTEST_SKIP() << "no Turkish locale on this machine";
-    EXPECT_EQ(install_key("D:\\GAMES\\LIVE"), "d:\\games\\live");
-    EXPECT_EQ(install_key("C:\\\u0130"), "c:\\i\u0307");
-    EXPECT_EQ(install_key("C:\\\u00CCJ\u0301"), "c:\\\u00ECj\u0301");
-    EXPECT_EQ(install_key("D:\\ΣΟΦΙΑΣ"), "d:\\σοφιας");
+    for (const char* locale : {"tr_TR.UTF-8", "C"}) {
+        testing::ProcessLocale in_effect(locale);
+        DRAVOLIN_REQUIRE_LOCALE(in_effect);
+        EXPECT_EQ(install_key("D:\\GAMES\\LIVE"), "d:\\games\\live");
+        // Fullwidth capitals lower to their fullwidth small letters.
+        EXPECT_EQ(install_key("D:\\\uFF29\uFF2E"), "d:\\\uFF49\uFF4E");
+        EXPECT_EQ(install_key("C:\\\u0130"), "c:\\i\u0307");
+        EXPECT_EQ(install_key("C:\\\u00CCJ\u0301"), "c:\\\u00ECj\u0301");
+        EXPECT_EQ(install_key("D:\\ΣΟΦΙΑΣ"), "d:\\σοφιας");
+        EXPECT_EQ(install_key("D:\\ΣΟΦΙΑΣ\\Σ"), "d:\\σοφιας\\σ");
+    }
 }
 
 TEST(DriveRoots, StartWithTheSystemDriveThenCToG) {

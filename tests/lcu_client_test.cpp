@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "league/lcu_client.h"
+#include "support/closing_tls_server.h"
 #include "support/lcu_sim_harness.h"
 
 namespace dravolin {
@@ -228,7 +229,7 @@ TEST(LcuGet, ClientThatNeverAnswersRunsIntoTheTimeLimit) {
     LcuSimHarness sim({{"/p", {200, "{}"}}}, {{"/p", hang_fault()}});
     const auto started = std::chrono::steady_clock::now();
     auto answer =
-        lcu_get(sim.lockfile(), "/p", LcuTimeouts{std::chrono::milliseconds(2000), std::chrono::milliseconds(300)});
+        lcu_get(sim.lockfile(), "/p", LcuLimits{std::chrono::milliseconds(2000), std::chrono::milliseconds(300)});
     ASSERT_FALSE(answer.ok());
     EXPECT_TRUE(answer.error().starts_with("Could not reach the League client API: ")) << answer.error();
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
@@ -241,7 +242,7 @@ TEST(LcuGet, SchemeComesFromTheLockfileButTheHostIsAlwaysLoopback) {
     lockfile.protocol = "HTTPS";
     EXPECT_TRUE(lcu_get(lockfile, "/p").ok());
 
-    const LcuTimeouts quick{std::chrono::milliseconds(1000), std::chrono::milliseconds(500)};
+    const LcuLimits quick{std::chrono::milliseconds(1000), std::chrono::milliseconds(500)};
     for (const char* odd : {"ftp", "bogus", "", "https://attacker.example/#", "https://user@attacker.example:1/?"}) {
         lockfile.protocol = odd;
         auto answer = lcu_get(lockfile, "/p", quick);
@@ -320,7 +321,7 @@ TEST(LcuGet, PasswordAppearsInNoMessage) {
     LcuSimHarness sim({{"/e", {500, "", ""}}, {"/j", {200, "{"}}}, {{"/h", hang_fault()}}, password);
     std::vector<std::string> messages;
     LcuLockfile lockfile = sim.lockfile();
-    const LcuTimeouts quick{std::chrono::milliseconds(1000), std::chrono::milliseconds(200)};
+    const LcuLimits quick{std::chrono::milliseconds(1000), std::chrono::milliseconds(200)};
     for (const char* path : {"/e", "/j", "/h", "/missing"}) messages.push_back(lcu_get(lockfile, path, quick).error());
     lockfile.protocol = "https://" + password + "@elsewhere.example/#";
     messages.push_back(lcu_get(lockfile, "/e").error());
@@ -331,6 +332,79 @@ TEST(LcuGet, PasswordAppearsInNoMessage) {
         EXPECT_FALSE(message.empty());
         EXPECT_EQ(message.find(password), std::string::npos) << message;
     }
+}
+
+LcuLockfile lockfile_for(std::uint16_t port) { return LcuLockfile{"dir", "https", "pw", port}; }
+
+TEST(LcuHttpClient, SendsAgainOnAFreshConnectionWhenTheKeptOneWasClosedUnderTheRequest) {
+    using testing::ClosingTlsServer;
+    ClosingTlsServer server(ClosingTlsServer::Mode::CloseReused, ClosingTlsServer::json_answer("[7]"));
+    auto client = LcuHttpClient::create();
+    ASSERT_TRUE(client.ok()) << client.error();
+    for (int i = 0; i < 3; ++i) {
+        const LcuReply reply = client->fetch(lockfile_for(server.port()), "/p");
+        ASSERT_TRUE(reply.answer.ok()) << i << ": " << reply.answer.error();
+        EXPECT_EQ(*reply.answer, Json::parse("[7]"));
+    }
+    // Each request after the first met a closed connection once and was answered on a new one.
+    EXPECT_EQ(server.requests(), 5);
+    EXPECT_EQ(server.connections(), 3);
+}
+
+TEST(LcuHttpClient, DoesNotSendAgainWhatAFreshConnectionOrAnAnswerSettled) {
+    using testing::ClosingTlsServer;
+    {
+        // Dropped on a connection made for this very request: the client is not idle-closing, it
+        // is failing, and asking again would only double the wait.
+        ClosingTlsServer server(ClosingTlsServer::Mode::CloseAll, "");
+        auto client = LcuHttpClient::create();
+        const LcuReply reply = client->fetch(lockfile_for(server.port()), "/p");
+        ASSERT_FALSE(reply.answer.ok());
+        EXPECT_TRUE(reply.answer.error().starts_with("Could not reach the League client API: "))
+            << reply.answer.error();
+        EXPECT_EQ(reply.failure, LcuFailureKind::NoAnswer);
+        EXPECT_EQ(server.requests(), 1);
+    }
+    // A time-out and an error status on a kept-alive connection are answers of a kind: one request.
+    LcuSimHarness sim({{"/ok", {200, "1"}}, {"/e", {503, ""}}, {"/h", {200, "{}"}}}, {{"/h", hang_fault()}});
+    auto client = LcuHttpClient::create({std::chrono::milliseconds(2000), std::chrono::milliseconds(300)});
+    ASSERT_TRUE(client->fetch(sim.lockfile(), "/ok").answer.ok());
+    const LcuReply error = client->fetch(sim.lockfile(), "/e");
+    EXPECT_EQ(error.failure, LcuFailureKind::ErrorStatus);
+    EXPECT_EQ(error.status, 503);
+    const LcuReply timed_out = client->fetch(sim.lockfile(), "/h");
+    EXPECT_EQ(timed_out.failure, LcuFailureKind::NoAnswer);
+    EXPECT_EQ(sim.server().requests().size(), 3u);
+}
+
+TEST(LcuGet, AnswersLargerThanTheLimitFailAsUnreadable) {
+    lcu_sim::SimFault endless;
+    endless.endless = true;
+    const std::string big = "[\"" + std::string(5000, 'a') + "\"]";
+    LcuSimHarness sim(
+        {{"/big", {200, big}}, {"/big-error", {500, big}}, {"/small", {200, "[1]"}}, {"/endless", {200, ""}}},
+        {{"/endless", endless}});
+    LcuLimits limits;
+    limits.max_answer_bytes = 1000;
+    struct Case {
+        const char* path;
+        std::string message;
+        LcuFailureKind kind;
+    } cases[] = {
+        {"/big", "LCU returned invalid JSON for /big: the answer is larger than 1000 bytes", LcuFailureKind::TooLarge},
+        {"/endless", "LCU returned invalid JSON for /endless: the answer is larger than 1000 bytes",
+         LcuFailureKind::TooLarge},
+        {"/big-error", "LCU returned 500 Internal Server Error for /big-error. ", LcuFailureKind::TooLarge},
+    };
+    for (const Case& c : cases) {
+        const LcuReply reply = lcu_fetch(sim.lockfile(), c.path, limits);
+        ASSERT_FALSE(reply.answer.ok()) << c.path;
+        EXPECT_EQ(reply.answer.error(), c.message) << c.path;
+        EXPECT_EQ(reply.failure, c.kind) << c.path;
+    }
+    EXPECT_EQ(*lcu_get(sim.lockfile(), "/small", limits), Json::parse("[1]"));
+    // The default limit leaves room for far more than a real collection.
+    EXPECT_TRUE(lcu_get(sim.lockfile(), "/big").ok());
 }
 
 }  // namespace

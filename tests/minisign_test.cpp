@@ -115,12 +115,31 @@ TEST_F(MinisignTest, AcceptsOnlyAPackageSignedByTheTrustedKey) {
     for (const Case& c : cases) {
         auto verified = verify_minisign(key, c.signature, c.package);
         if (c.error == nullptr) {
-            EXPECT_TRUE(verified) << c.name << ": " << verified.error();
+            ASSERT_TRUE(verified) << c.name << ": " << verified.error();
+            EXPECT_EQ(*verified, "timestamp:1\tfile:dravolin\tversion:0.5.6") << c.name;
         } else {
             ASSERT_FALSE(verified) << c.name;
             EXPECT_NE(verified.error().find(c.error), std::string::npos) << c.name << ": " << verified.error();
         }
     }
+}
+
+TEST(TrustedComment, FieldsAreTabSeparatedNamesAndValues) {
+    const struct {
+        const char* comment;
+        const char* name;
+        std::optional<std::string> value;
+    } cases[] = {
+        {"timestamp:1\tfile:dravolin\tversion:0.5.6", "version", "0.5.6"},
+        {"version:1.0.0", "version", "1.0.0"},
+        {"timestamp:1\tfile:dravolin", "version", std::nullopt},
+        {"timestamp:1 file:dravolin version:0.5.6", "version", std::nullopt},  // one field, "timestamp"
+        {"timestamp:1\tversions:0.5.6", "version", std::nullopt},
+        {"timestamp:1\tversion:", "version", std::nullopt},
+        {"file:version:0.5.6", "version", std::nullopt},
+        {"version:0.5.6\tversion:9.9.9", "version", "0.5.6"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(trusted_comment_field(c.comment, c.name), c.value) << c.comment;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "single_instance.h"
@@ -62,6 +63,32 @@ TEST_F(SingleInstance, RuntimeFolderOthersCanWriteIsNotUsed) {
     auto lock = InstanceLock::acquire(data_dir(), runtime_dir(), outcome, error);
     ASSERT_EQ(outcome, InstanceLock::Outcome::Acquired) << error;
     EXPECT_TRUE(lock->socket_path().starts_with(data_dir() + "/")) << lock->socket_path();
+}
+
+// With neither folder private, another local user could put a socket of their own where ours
+// would go and so keep later starts from finding this one; no socket is opened there at all.
+TEST_F(SingleInstance, DataFolderOthersCanWriteIsNotUsedEither) {
+    ::chmod(runtime_dir().c_str(), 0777);
+    for (const mode_t mode : {0777, 0770, 0703}) {
+        TempFolder machine;
+        const std::string data = machine.folder("data").string();
+        ::chmod(data.c_str(), mode);
+        InstanceLock::Outcome outcome;
+        std::string error;
+        auto lock = InstanceLock::acquire(data, runtime_dir(), outcome, error);
+        ASSERT_EQ(outcome, InstanceLock::Outcome::Acquired) << error;
+        EXPECT_EQ(lock->socket_path(), "") << std::oct << mode;
+        ASSERT_NE(lock->listen([] {}), std::nullopt) << std::oct << mode;
+        std::size_t sockets = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(data))
+            sockets += entry.path().extension() == ".sock";
+        EXPECT_EQ(sockets, 0u) << std::oct << mode;
+
+        InstanceLock::Outcome second;
+        std::string second_error;
+        EXPECT_EQ(InstanceLock::acquire(data, runtime_dir(), second, second_error), nullptr);
+        EXPECT_EQ(second, InstanceLock::Outcome::Unreachable) << std::oct << mode;
+    }
 }
 
 // Even when another user could reach the socket file, the running instance ignores them.

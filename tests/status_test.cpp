@@ -6,6 +6,7 @@
 #include "league/status.h"
 #include "league/summoner_identity.h"
 #include "settings.h"
+#include "support/closing_tls_server.h"
 #include "support/env_map.h"
 #include "support/lcu_sim_harness.h"
 
@@ -100,7 +101,8 @@ TEST(LcuStatus, WithoutAClientReportsTheLockfileMessage) {
     EXPECT_EQ(
         to_json(lcu_status(env)).dump(),
         R"({"is_running":false,"port":null,"install_dir":null,"summoner":null,)"
-        R"("message":"League client lockfile was not found. Open the client, log in, then press Update collection."})");
+        R"("message":"League client lockfile was not found. Open the client, log in, then press Update collection.",)"
+        R"("summoner_unknown":false})");
     EXPECT_EQ(load_league_install_dir(env), std::nullopt);
 }
 
@@ -115,38 +117,75 @@ TEST(LcuStatus, RunningClientGivesPortFolderAndSummonerAndRemembersTheFolder) {
         {"install_dir", sim.lockfile_path().parent_path().string()},
         {"summoner", Json::parse(R"({"summoner_id":2873410562198016,"puuid":"p","display_name":"Kestrel#EUW",)"
                                  R"("game_name":"Kestrel","tag_line":"EUW","profile_icon_id":null})")},
-        {"message", "League client lockfile found."}};
+        {"message", "League client lockfile found."},
+        {"summoner_unknown", false}};
     EXPECT_EQ(status.dump(), expected.dump());
     EXPECT_EQ(load_league_install_dir(sim.env()), sim.lockfile_path().parent_path().string());
 }
 
-TEST(LcuStatus, RunningWithoutUsableSummonerLeavesSummonerNull) {
+// A definite "nobody is signed in" and a "could not tell" both leave the summoner null; only the
+// second sets summoner_unknown, so that one lost answer does not read as a sign-out.
+TEST(LcuStatus, RunningWithoutUsableSummonerLeavesSummonerNullAndSaysWhetherThatIsKnown) {
     struct Case {
         const char* name;
         lcu_sim::SimRoutes routes;
-        lcu_sim::SimFaults faults;
+        const char* fault;  // a simulator fault switch, or nullptr
+        bool unknown;
     };
-    lcu_sim::SimFaults server_error;
-    ASSERT_TRUE(lcu_sim::add_fault(server_error, "summoner=500").ok());
-    lcu_sim::SimFaults broken;
-    ASSERT_TRUE(lcu_sim::add_fault(broken, "summoner=invalid-json").ok());
+    const auto signed_in = [] { return LcuSimHarness::routes_of(summoner_fixture(R"({"summonerId": 1})")); };
     const Case cases[] = {
-        {"not signed in (404)", {}, {}},
-        {"server error", LcuSimHarness::routes_of(summoner_fixture(R"({"summonerId": 1})")), server_error},
-        {"invalid JSON", LcuSimHarness::routes_of(summoner_fixture(R"({"summonerId": 1})")), broken},
-        {"summonerId as a string", LcuSimHarness::routes_of(summoner_fixture(R"({"summonerId": "1"})")), {}},
-        {"negative summonerId", LcuSimHarness::routes_of(summoner_fixture(R"({"summonerId": -1})")), {}},
+        {"not signed in (404)", {}, nullptr, false},
+        {"another 4xx", signed_in(), "summoner=403", false},
+        {"summonerId as a string", LcuSimHarness::routes_of(summoner_fixture(R"({"summonerId": "1"})")), nullptr,
+         false},
+        {"negative summonerId", LcuSimHarness::routes_of(summoner_fixture(R"({"summonerId": -1})")), nullptr, false},
+        {"no summonerId", LcuSimHarness::routes_of(summoner_fixture(R"({"gameName": "A"})")), nullptr, false},
+        {"server error", signed_in(), "summoner=500", true},
+        {"service unavailable", signed_in(), "summoner=503", true},
+        {"invalid JSON", signed_in(), "summoner=invalid-json", true},
+        {"empty body", signed_in(), "summoner=empty", true},
         {"number beyond a double",
          {{"/lol-summoner/v1/current-summoner", {200, R"({"summonerId": 1, "profileIconId": -1e400})"}}},
-         {}},
+         nullptr,
+         true},
+        {"time-out", signed_in(), "summoner=hang", true},
+        {"answer without end", signed_in(), "summoner=endless", true},
     };
+    LcuLimits limits;
+    limits.request = std::chrono::milliseconds(1500);
+    limits.max_answer_bytes = 1024 * 1024;
     for (const Case& c : cases) {
-        LcuSimHarness sim(c.routes, c.faults);
-        const LcuStatus status = lcu_status(sim.env());
+        lcu_sim::SimFaults faults;
+        if (c.fault) {
+            ASSERT_TRUE(lcu_sim::add_fault(faults, c.fault).ok()) << c.name;
+        }
+        LcuSimHarness sim(c.routes, faults);
+        const LcuStatus status = lcu_status(sim.env(), limits);
         EXPECT_TRUE(status.is_running) << c.name;
         EXPECT_EQ(status.port, sim.server().port()) << c.name;
         EXPECT_FALSE(status.summoner.has_value()) << c.name;
         EXPECT_EQ(status.message, "League client lockfile found.") << c.name;
+        EXPECT_EQ(status.summoner_unknown, c.unknown) << c.name;
+    }
+}
+
+TEST(LcuStatus, ConnectionsThatFailWithoutAnAnswerLeaveTheSummonerUnknown) {
+    using testing::ClosingTlsServer;
+    struct Case {
+        const char* name;
+        ClosingTlsServer::Mode mode;
+    } cases[] = {
+        {"dropped before an answer", ClosingTlsServer::Mode::CloseAll},
+        {"no TLS", ClosingTlsServer::Mode::PlainText},
+    };
+    for (const Case& c : cases) {
+        ClosingTlsServer server(c.mode, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}");
+        LcuSimHarness sim({});
+        sim.write_lockfile(lcu_sim::lockfile_text(4242, server.port(), sim.password()));
+        const LcuStatus status = lcu_status(sim.env());
+        EXPECT_TRUE(status.is_running) << c.name;
+        EXPECT_FALSE(status.summoner.has_value()) << c.name;
+        EXPECT_TRUE(status.summoner_unknown) << c.name;
     }
 }
 
@@ -159,6 +198,8 @@ TEST(LcuStatus, StaleLockfileCountsAsRunningWithoutSummoner) {
     EXPECT_EQ(status.install_dir, sim.lockfile_path().parent_path().string());
     EXPECT_FALSE(status.summoner.has_value());
     EXPECT_EQ(status.message, "League client lockfile found.");
+    // Refused: the client is gone, which is as definite as an answer.
+    EXPECT_FALSE(status.summoner_unknown);
 }
 
 TEST(LcuStatus, SettingsThatCannotBeWrittenDoNotChangeTheStatus) {

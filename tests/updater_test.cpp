@@ -233,6 +233,22 @@ TEST_F(UpdaterTest, ARefusedPackageInstallsNothing) {
     const std::string not_a_program = "#!/bin/sh\necho hello\n";
     std::ofstream(folder.path() / "script", std::ios::binary) << not_a_program;
     const std::string script_signature = key.sign(folder.path() / "script");
+    // "\x7fELF" and garbage, and a program of another processor, each validly signed.
+    const std::string elf_garbage =
+        "\x7f"
+        "ELF garbage that is no program header at all, padded" +
+        std::string(100, 'x');
+    std::ofstream(folder.path() / "garbage", std::ios::binary) << elf_garbage;
+    const std::string garbage_signature = key.sign(folder.path() / "garbage");
+    std::string foreign_program = new_program;
+    foreign_program[18] = static_cast<char>(foreign_program[18] == 62 ? 183 : 62);  // e_machine: x86-64 <-> AArch64
+    std::ofstream(folder.path() / "foreign", std::ios::binary) << foreign_program;
+    const std::string foreign_signature = key.sign(folder.path() / "foreign");
+    // The build of an older release, validly signed as that release, offered under a newer number.
+    const std::string older_signature =
+        key.sign(folder.path() / "new-program", false, "timestamp:1\tfile:dravolin\tversion:0.5.4");
+    const std::string unversioned_signature =
+        key.sign(folder.path() / "new-program", false, "timestamp:1\tfile:dravolin");
 
     struct Case {
         const char* name;
@@ -245,6 +261,11 @@ TEST_F(UpdaterTest, ARefusedPackageInstallsNothing) {
         {"no signature", new_program, "", 1024 * 1024, "has no signature"},
         {"larger than the limit", new_program, signature, 1024, "larger than"},
         {"signed, but no program", not_a_program, script_signature, 1024 * 1024, "not a Dravolin program"},
+        {"signed, ELF magic and garbage", elf_garbage, garbage_signature, 1024 * 1024, "not a Dravolin program"},
+        {"signed, another processor's program", foreign_program, foreign_signature, 1024 * 1024,
+         "not a Dravolin program"},
+        {"signed as an older version", new_program, older_signature, 1024 * 1024, "signed as version 0.5.4, not 0.5.6"},
+        {"signed without a version", new_program, unversioned_signature, 1024 * 1024, "does not name its version"},
     };
     for (const Case& c : cases) {
         table = make_table(c.limit);
@@ -286,6 +307,29 @@ TEST(UpdateUrl, OnlyHttpsLeavesTheMachine) {
     for (const Case& c : cases) EXPECT_EQ(update_url_allowed(c.url), c.allowed) << c.url;
 }
 
+TEST(ExecutableSwap, RemovesOnlyTheOldTemporaryFilesOfKilledInstalls) {
+    TempFolder folder;
+    const auto executable = folder.path() / "dravolin";
+    std::ofstream(executable) << "program";
+    const auto write = [&](const std::string& name, bool old) {
+        const auto path = folder.path() / name;
+        std::ofstream(path) << "part of a package";
+        if (old)
+            std::filesystem::last_write_time(path,
+                                             std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+        return path;
+    };
+    const auto abandoned = write(".dravolin.Ab3xY9", true);
+    const auto in_progress = write(".dravolin.Qw7eR2", false);
+    const auto other_programs = write(".other.Ab3xY9", true);
+    const auto not_a_temp_name = write(".dravolin.settings", true);
+    const auto plain = write("dravolin.Ab3xY9", true);
+    remove_abandoned_install_files(executable);
+    EXPECT_FALSE(std::filesystem::exists(abandoned));
+    for (const auto& kept : {in_progress, other_programs, not_a_temp_name, plain, executable})
+        EXPECT_TRUE(std::filesystem::exists(kept)) << kept;
+}
+
 TEST(ExecutableSwap, RefusesAnythingButAProgramAndKeepsTheOldOne) {
     TempFolder folder;
     const auto target = folder.path() / "dravolin";
@@ -296,9 +340,7 @@ TEST(ExecutableSwap, RefusesAnythingButAProgramAndKeepsTheOldOne) {
     EXPECT_EQ(read_text(target),
               "\x7f"
               "ELF old");
-    auto missing_folder = swap_in_executable(folder.path() / "gone" / "dravolin",
-                                             "\x7f"
-                                             "ELF new");
+    auto missing_folder = swap_in_executable(folder.path() / "gone" / "dravolin", testing::program_bytes("new"));
     ASSERT_FALSE(missing_folder);
     EXPECT_NE(missing_folder.error().find("(os error 2)"), std::string::npos) << missing_folder.error();
 }

@@ -25,6 +25,6 @@ Json to_json(const CollectionSnapshot& snapshot);
 // Reads the summoner, the skins inventory, the chromas the inventory leaves open and the mastery
 // levels, one request at a time. Fails with the first required request's message; chroma and
 // mastery requests that fail only leave their part out.
-Result<CollectionSnapshot> sync_local_collection(const EnvLookup& env, const LcuTimeouts& timeouts = {});
+Result<CollectionSnapshot> sync_local_collection(const EnvLookup& env, const LcuLimits& limits = {});
 
 }  // namespace dravolin

@@ -60,10 +60,10 @@ std::vector<LeagueFriend> order_league_friends(std::vector<LeagueFriend> friends
     return kept;
 }
 
-Result<std::vector<LeagueFriend>> league_friends(const EnvLookup& env, const LcuTimeouts& timeouts) {
+Result<std::vector<LeagueFriend>> league_friends(const EnvLookup& env, const LcuLimits& limits) {
     auto lockfile = locate_lcu_lockfile(env);
     if (!lockfile) return fail(lockfile.error());
-    auto answer = lcu_get(*lockfile, "/lol-chat/v1/friends", timeouts);
+    auto answer = lcu_get(*lockfile, "/lol-chat/v1/friends", limits);
     if (!answer) return fail(answer.error());
     if (!answer->is_array()) return fail(kNoFriendList);
 

@@ -33,6 +33,6 @@ std::optional<LeagueFriend> read_league_friend(const Json& element);
 // case) listed once.
 std::vector<LeagueFriend> order_league_friends(std::vector<LeagueFriend> friends);
 
-Result<std::vector<LeagueFriend>> league_friends(const EnvLookup& env, const LcuTimeouts& timeouts = {});
+Result<std::vector<LeagueFriend>> league_friends(const EnvLookup& env, const LcuLimits& limits = {});
 
 }  // namespace dravolin

@@ -1,6 +1,8 @@
 #include "league/lcu_client.h"
 
+#include <algorithm>
 #include <mutex>
+#include <new>
 #include <vector>
 
 #include <curl/curl.h>
@@ -37,9 +39,46 @@ bool ensure_curl_initialised() {
     return result == CURLE_OK;
 }
 
-std::size_t append_body(char* data, std::size_t size, std::size_t count, void* body) {
-    static_cast<std::string*>(body)->append(data, size * count);
-    return size * count;
+// The body read so far, up to a limit; past it the transfer stops.
+struct BodySink {
+    std::string body;
+    std::size_t limit = 0;
+    bool too_large = false;
+};
+
+std::size_t append_body(char* data, std::size_t size, std::size_t count, void* target) {
+    auto* sink = static_cast<BodySink*>(target);
+    const std::size_t length = size * count;
+    if (length > sink->limit - std::min(sink->limit, sink->body.size())) {
+        sink->too_large = true;
+        return 0;  // libcurl ends the transfer with a write error
+    }
+    // An exception must not unwind through libcurl's C frames.
+    try {
+        sink->body.append(data, length);
+    } catch (const std::bad_alloc&) {
+        sink->too_large = true;
+        return 0;
+    }
+    return length;
+}
+
+// Failures of a kept-alive connection that the League client closed while it was idle: the
+// request went out (or tried to) and nothing came back.
+bool lost_with_connection(CURLcode code) {
+    return code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR || code == CURLE_GOT_NOTHING;
+}
+
+LcuFailureKind transport_failure_kind(CURLcode code) {
+    switch (code) {
+        case CURLE_COULDNT_CONNECT:  // refused: nothing listens on the port, the client is gone
+        case CURLE_URL_MALFORMAT:
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_OUT_OF_MEMORY:
+        case CURLE_FAILED_INIT: return LcuFailureKind::Unavailable;
+        default: return LcuFailureKind::NoAnswer;
+    }
 }
 
 std::string curl_description(CURLcode code, const char* detail) {
@@ -84,6 +123,7 @@ Result<Json> parse_json(std::string_view body, std::string_view path) {
 
 struct LcuHttpClient::Handle {
     std::unique_ptr<CURL, CurlFree> curl;
+    std::size_t max_answer_bytes = 0;
 };
 
 LcuHttpClient::LcuHttpClient(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {}
@@ -91,10 +131,11 @@ LcuHttpClient::LcuHttpClient(LcuHttpClient&&) noexcept = default;
 LcuHttpClient& LcuHttpClient::operator=(LcuHttpClient&&) noexcept = default;
 LcuHttpClient::~LcuHttpClient() = default;
 
-Result<LcuHttpClient> LcuHttpClient::create(const LcuTimeouts& timeouts) {
+Result<LcuHttpClient> LcuHttpClient::create(const LcuLimits& limits) {
     if (!ensure_curl_initialised()) return fail(std::string(kCreateFailed) + "libcurl could not be initialised");
     auto handle = std::make_unique<Handle>();
     handle->curl.reset(curl_easy_init());
+    handle->max_answer_bytes = limits.max_answer_bytes;
     CURL* curl = handle->curl.get();
     if (!curl) return fail(std::string(kCreateFailed) + "libcurl could not make a handle");
 
@@ -105,50 +146,75 @@ Result<LcuHttpClient> LcuHttpClient::create(const LcuTimeouts& timeouts) {
         // A proxy cannot reach this machine's loopback address and must not see the password.
         curl_easy_setopt(curl, CURLOPT_PROXY, ""),
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L),
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count())),
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts.request.count())),
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect.count())),
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.request.count())),
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, append_body),
+        // An announced length past the limit is refused before any of the body is read.
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.max_answer_bytes)),
     };
     for (const CURLcode code : settings)
         if (code != CURLE_OK) return fail(std::string(kCreateFailed) + curl_easy_strerror(code));
     return LcuHttpClient(std::move(handle));
 }
 
-void LcuHttpClient::set_timeouts(const LcuTimeouts& timeouts) {
+void LcuHttpClient::set_limits(const LcuLimits& limits) {
     CURL* curl = handle_->curl.get();
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count()));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts.request.count()));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect.count()));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.request.count()));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.max_answer_bytes));
+    handle_->max_answer_bytes = limits.max_answer_bytes;
 }
 
-Result<Json> LcuHttpClient::get(const LcuLockfile& lockfile, std::string_view path) {
+LcuReply LcuHttpClient::fetch(const LcuLockfile& lockfile, std::string_view path) {
     CURL* curl = handle_->curl.get();
     auto url = loopback_url(lockfile, path);
-    if (!url) return fail(url.error());
+    if (!url) return LcuReply{fail(url.error()), LcuFailureKind::Unavailable};
 
     std::unique_ptr<curl_slist, SlistFree> headers;
     for (const std::string& header :
          {"Authorization: " + lcu_authorization(lockfile.password), std::string("Accept: application/json")}) {
         curl_slist* extended = curl_slist_append(headers.get(), header.c_str());
-        if (!extended) return fail(std::string(kUnreachable) + "out of memory");
+        if (!extended) return LcuReply{fail(std::string(kUnreachable) + "out of memory"), LcuFailureKind::Unavailable};
         (void)headers.release();
         headers.reset(extended);
     }
 
-    std::string body;
+    BodySink sink;
     char detail[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_CURLU, url->get());
     curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
-    const CURLcode outcome = curl_easy_perform(curl);
 
+    CURLcode outcome = CURLE_OK;
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        sink = BodySink{{}, handle_->max_answer_bytes, false};
+        detail[0] = '\0';
+        curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, attempt > 0 ? 1L : 0L);
+        outcome = curl_easy_perform(curl);
+        status = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        // Only a GET that got nothing back on a connection opened by an earlier request is sent
+        // again: it cannot have been answered, and a GET changes nothing on the client. A time-out
+        // or an answer of any kind is the client's word and stands.
+        long new_connections = 1;
+        long head_bytes = 0;
+        curl_easy_getinfo(curl, CURLINFO_NUM_CONNECTS, &new_connections);
+        curl_easy_getinfo(curl, CURLINFO_HEADER_SIZE, &head_bytes);
+        const bool reused = new_connections == 0;
+        if (!(reused && lost_with_connection(outcome) && status == 0 && head_bytes == 0 && sink.body.empty())) break;
+    }
+    curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 0L);
+
     char* content_type = nullptr;
     curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &content_type);
     const std::string content_type_text = content_type ? content_type : "";
-    const std::string description = curl_description(outcome, detail);
+    const bool too_large = sink.too_large || outcome == CURLE_FILESIZE_EXCEEDED;
+    const std::string description =
+        too_large ? "the answer is larger than " + std::to_string(handle_->max_answer_bytes) + " bytes"
+                  : curl_description(outcome, detail);
     // The handle outlives this call's URL, headers and buffers: leave it pointing at none of them.
     curl_easy_setopt(curl, CURLOPT_CURLU, nullptr);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
@@ -156,13 +222,19 @@ Result<Json> LcuHttpClient::get(const LcuLockfile& lockfile, std::string_view pa
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
 
     // No status means no response head arrived; with a status, only the body was lost.
-    if (outcome != CURLE_OK && status == 0) return fail(kUnreachable + description);
+    if (outcome != CURLE_OK && status == 0)
+        return LcuReply{fail(kUnreachable + description), transport_failure_kind(outcome)};
     if (status < 200 || status > 299) {
-        const std::string text = outcome == CURLE_OK ? decode_body_text(body, content_type_text) : std::string();
-        return fail("LCU returned " + http_status_text(status) + " for " + std::string(path) + ". " + text);
+        const std::string text = outcome == CURLE_OK ? decode_body_text(sink.body, content_type_text) : std::string();
+        return LcuReply{fail("LCU returned " + http_status_text(status) + " for " + std::string(path) + ". " + text),
+                        too_large ? LcuFailureKind::TooLarge : LcuFailureKind::ErrorStatus, status};
     }
-    if (outcome != CURLE_OK) return fail("LCU returned invalid JSON for " + std::string(path) + ": " + description);
-    return parse_lcu_answer(body, path);
+    if (outcome != CURLE_OK)
+        return LcuReply{fail("LCU returned invalid JSON for " + std::string(path) + ": " + description),
+                        too_large ? LcuFailureKind::TooLarge : LcuFailureKind::BadBody, status};
+    auto answer = parse_lcu_answer(sink.body, path);
+    const bool parsed = answer.ok();
+    return LcuReply{std::move(answer), parsed ? LcuFailureKind::Unavailable : LcuFailureKind::BadBody, status};
 }
 
 namespace {
@@ -172,17 +244,17 @@ namespace {
 // cache is not safe across threads). A few are kept: the commands that run side by side are few.
 class IdleClients {
 public:
-    Result<LcuHttpClient> take(const LcuTimeouts& timeouts) {
+    Result<LcuHttpClient> take(const LcuLimits& limits) {
         {
             std::lock_guard lock(mutex_);
             if (!idle_.empty()) {
                 LcuHttpClient client = std::move(idle_.back());
                 idle_.pop_back();
-                client.set_timeouts(timeouts);
+                client.set_limits(limits);
                 return client;
             }
         }
-        return LcuHttpClient::create(timeouts);
+        return LcuHttpClient::create(limits);
     }
 
     void give_back(LcuHttpClient client) {
@@ -212,12 +284,16 @@ IdleClients& idle_clients() {
 
 }  // namespace
 
-Result<Json> lcu_get(const LcuLockfile& lockfile, std::string_view path, const LcuTimeouts& timeouts) {
-    auto client = idle_clients().take(timeouts);
-    if (!client) return fail(client.error());
-    auto answer = client->get(lockfile, path);
+LcuReply lcu_fetch(const LcuLockfile& lockfile, std::string_view path, const LcuLimits& limits) {
+    auto client = idle_clients().take(limits);
+    if (!client) return LcuReply{fail(client.error()), LcuFailureKind::Unavailable};
+    LcuReply reply = client->fetch(lockfile, path);
     idle_clients().give_back(std::move(*client));
-    return answer;
+    return reply;
+}
+
+Result<Json> lcu_get(const LcuLockfile& lockfile, std::string_view path, const LcuLimits& limits) {
+    return lcu_fetch(lockfile, path, limits).answer;
 }
 
 void close_idle_lcu_connections() { idle_clients().clear(); }

@@ -55,6 +55,13 @@ std::optional<LcuLockfile> parse_lockfile(std::string_view text, const std::file
     };
 }
 
+namespace {
+
+// A lockfile is one short line; a larger file is not one.
+constexpr std::size_t kLockfileMaxBytes = 64 * 1024;
+
+}  // namespace
+
 Result<LcuLockfile> locate_lcu_lockfile(const EnvLookup& env) {
     // Candidates are tried in their order and the first lockfile that parses ends the search: the
     // status poll runs every few seconds, and a lockfile named by the variable (or found in the
@@ -65,7 +72,7 @@ Result<LcuLockfile> locate_lcu_lockfile(const EnvLookup& env) {
         // A client that is gone, a folder or a file of some other kind is passed over without a
         // word: only the final message below ever reaches the user.
         if (!path_exists(candidate)) return std::nullopt;
-        auto text = read_whole_file(candidate);
+        auto text = read_whole_file(candidate, kLockfileMaxBytes);
         if (!text) return std::nullopt;
         return parse_lockfile(*text, candidate);
     };

@@ -114,8 +114,11 @@ std::string bridge_script(const Json& deployment) {
     std::string script = kBridgeScript;
     const std::string placeholder = "__DEPLOYMENT__";
     // JSON text is a valid JavaScript expression; the dump escapes everything outside ASCII, so no
-    // line separator or other character can end the expression early.
-    script.replace(script.find(placeholder), placeholder.size(), deployment.dump(-1, ' ', true));
+    // line separator or other character can end the expression early. Values are checked when
+    // they are read; should bytes that are no UTF-8 slip through all the same, they become U+FFFD
+    // rather than end the program.
+    script.replace(script.find(placeholder), placeholder.size(),
+                   deployment.dump(-1, ' ', true, Json::error_handler_t::replace));
     return script;
 }
 

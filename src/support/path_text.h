@@ -21,4 +21,7 @@ std::string path_text(const std::filesystem::path& path);
 // Trailing separators are kept on purpose (they give a different key).
 std::string install_key(const std::filesystem::path& path);
 
+// Full Unicode lower-casing of valid UTF-8, the same under every process locale.
+std::string unicode_lower(std::string_view valid_utf8);
+
 }  // namespace dravolin

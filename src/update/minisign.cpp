@@ -79,7 +79,8 @@ Result<MinisignPublicKey> parse_minisign_public_key(std::string_view text) {
     return key;
 }
 
-Result<void> verify_minisign(const MinisignPublicKey& key, std::string_view signature, std::string_view package) {
+Result<std::string> verify_minisign(const MinisignPublicKey& key, std::string_view signature,
+                                    std::string_view package) {
     if (!sodium_ready()) return fail("The update could not be checked because libsodium did not start.");
     if (signature.empty()) return fail("The update package has no signature, so it was not installed.");
     auto text = signature_file_text(signature);
@@ -123,7 +124,18 @@ Result<void> verify_minisign(const MinisignPublicKey& key, std::string_view sign
     if (crypto_sign_verify_detached(global_signature->data(), signed_comment.data(), signed_comment.size(),
                                     key.key.data()) != 0)
         return fail("The update package's trusted comment is not signed by the update key, so it was not installed.");
-    return {};
+    return std::string(trusted);
+}
+
+std::optional<std::string> trusted_comment_field(std::string_view comment, std::string_view name) {
+    while (true) {
+        const auto tab = comment.find('\t');
+        const std::string_view field = comment.substr(0, tab);
+        if (field.size() > name.size() + 1 && field.starts_with(name) && field[name.size()] == ':')
+            return std::string(field.substr(name.size() + 1));
+        if (tab == std::string_view::npos) return std::nullopt;
+        comment.remove_prefix(tab + 1);
+    }
 }
 
 }  // namespace dravolin

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,12 @@ Result<MinisignPublicKey> parse_minisign_public_key(std::string_view text);
 
 // Verifies `package` against a signature given as the text of a minisign signature file or as the
 // Base64 of that text. Both the prehashed form ("ED", BLAKE2b-512 of the package) and the legacy
-// form ("Ed", the package itself) are accepted. The failure is a sentence for the user.
-Result<void> verify_minisign(const MinisignPublicKey& key, std::string_view signature, std::string_view package);
+// form ("Ed", the package itself) are accepted. Gives the trusted comment, which the global
+// signature binds to the package signature; the failure is a sentence for the user.
+Result<std::string> verify_minisign(const MinisignPublicKey& key, std::string_view signature, std::string_view package);
+
+// The value of `name` in a trusted comment of tab-separated "name:value" fields, as the publishing
+// script writes it ("timestamp:1767000000\tfile:dravolin\tversion:0.5.6"); nothing when absent.
+std::optional<std::string> trusted_comment_field(std::string_view comment, std::string_view name);
 
 }  // namespace dravolin

@@ -1,7 +1,5 @@
 #include "update/update_feed.h"
 
-#include <cctype>
-
 #include "bridge/json.h"
 #include "update/semantic_version.h"
 
@@ -13,7 +11,9 @@ std::string url_encoded(std::string_view text) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+        // ASCII only, whatever the process locale calls a letter.
+        const bool alphanumeric = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (alphanumeric || c == '-' || c == '_' || c == '.' || c == '~') {
             out.push_back(static_cast<char>(c));
         } else {
             out.push_back('%');

@@ -8,6 +8,7 @@
 
 #include "update/executable_swap.h"
 #include "update/minisign.h"
+#include "update/semantic_version.h"
 #include "update/update_feed.h"
 
 namespace dravolin {
@@ -25,6 +26,21 @@ constexpr const char* kArch = "armv7";
 #else
 constexpr const char* kArch = "unknown";
 #endif
+
+// The feed's version number is not signed; the package's is, in the trusted comment that the
+// publishing step writes. Without this check a feed could offer an older, validly signed build
+// under a newer number and so bring back what a later release fixed.
+Result<void> check_signed_version(const std::string& trusted_comment, const std::string& offered) {
+    const std::optional<std::string> signed_version = trusted_comment_field(trusted_comment, "version");
+    if (!signed_version)
+        return fail("The update package's signature does not name its version, so it was not installed.");
+    const auto signed_number = parse_semantic_version(*signed_version);
+    const auto offered_number = parse_semantic_version(offered);
+    if (!signed_number || !offered_number || compare_versions(*signed_number, *offered_number) != 0)
+        return fail("The update package was signed as version " + *signed_version + ", not " + offered +
+                    ", so it was not installed.");
+    return {};
+}
 
 // Releases found by a check in this run, by handle; a downloaded package waits here, already
 // verified, until it is installed.
@@ -94,8 +110,9 @@ struct Updater {
         if (answer->status != 200)
             return fail("Could not fetch the update package: the server answered with HTTP status " +
                         std::to_string(answer->status) + ".");
-        if (auto verified = verify_minisign(*key, release->signature, answer->body); !verified)
-            return fail(verified.error());
+        auto verified = verify_minisign(*key, release->signature, answer->body);
+        if (!verified) return fail(verified.error());
+        if (auto bound = check_signed_version(*verified, release->version); !bound) return fail(bound.error());
         auto package = std::make_shared<const std::string>(std::move(answer->body));
         return package;
     }

@@ -62,6 +62,7 @@ describe("League client bridge", () => {
           profile_icon_id: fixture.summoner.profileIconId,
         },
         message: "League client lockfile found.",
+        summoner_unknown: false,
       },
     });
     assert.ok(!JSON.stringify(status).includes(password));
@@ -125,6 +126,7 @@ describe("League client bridge", () => {
       install_dir: null,
       summoner: null,
       message: NOT_FOUND,
+      summoner_unknown: false,
     });
     assert.deepEqual(await app.invoke("sync_local_collection"), { ok: false, error: NOT_FOUND });
   });

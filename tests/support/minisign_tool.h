@@ -41,12 +41,17 @@ inline std::string read_text(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Bytes that pass for a program of this system (they start like an ELF file), `padding` bytes of
-// filler, then `tail`.
+// The ELF header of this very test program: what a program of this system starts with.
+inline std::string this_systems_elf_header() {
+    std::string header = read_text("/proc/self/exe").substr(0, 64);
+    if (header.size() < 64) throw std::runtime_error("cannot read this program's own header");
+    return header;
+}
+
+// Bytes that pass for a program of this system (they start with its ELF header), `padding` bytes
+// of filler, then `tail`.
 inline std::string program_bytes(std::string_view tail, std::size_t padding = 0) {
-    std::string bytes =
-        "\x7f"
-        "ELF";
+    std::string bytes = this_systems_elf_header();
     bytes.append(padding, 'p');
     bytes.append(tail);
     return bytes;
@@ -63,18 +68,13 @@ public:
     // The public-key file's text.
     std::string public_key_file() const { return read_text(public_key_); }
 
-    // The signature file's text for `file`; `legacy` makes the older "Ed" form.
-    std::string sign(const std::filesystem::path& file, bool legacy = false) const {
+    // The signature file's text for `file`; `legacy` makes the older "Ed" form. The trusted comment
+    // is the one the publishing script writes, for version 0.5.6 unless given.
+    std::string sign(const std::filesystem::path& file, bool legacy = false,
+                     const std::string& trusted = "timestamp:1\tfile:dravolin\tversion:0.5.6") const {
         const std::filesystem::path signature = file.string() + ".minisig";
-        std::vector<std::string> arguments = {"-S",
-                                              "-s",
-                                              secret_key_.string(),
-                                              "-m",
-                                              file.string(),
-                                              "-x",
-                                              signature.string(),
-                                              "-t",
-                                              "timestamp:1 file:dravolin"};
+        std::vector<std::string> arguments = {
+            "-S", "-s", secret_key_.string(), "-m", file.string(), "-x", signature.string(), "-t", trusted};
         if (legacy) arguments.push_back("-l");
         run_minisign(arguments);
         return read_text(signature);

@@ -46,6 +46,8 @@ dravolin::Result<void> apply_kind(SimFault& fault, std::string_view kind) {
         fault.empty_body = true;
     else if (kind == "hang")
         fault.hang = true;
+    else if (kind == "endless")
+        fault.endless = true;
     else if (kind.starts_with("delay:")) {
         const auto ms = parse_number(kind.substr(6));
         if (!ms || *ms < 0) return dravolin::fail("delay needs milliseconds, as in delay:1500");
@@ -54,7 +56,7 @@ dravolin::Result<void> apply_kind(SimFault& fault, std::string_view kind) {
         fault.status = static_cast<int>(*status);
     } else {
         return dravolin::fail("unknown fault \"" + std::string(kind) +
-                              "\" (a status code, invalid-json, empty, delay:MS or hang)");
+                              "\" (a status code, invalid-json, empty, delay:MS, hang or endless)");
     }
     return {};
 }

@@ -18,7 +18,8 @@ struct SimFault {
     bool invalid_json = false;  // a body that is cut off in the middle of a document
     bool empty_body = false;
     std::chrono::milliseconds delay{0};
-    bool hang = false;  // accept the request and never answer (until the simulator stops)
+    bool hang = false;     // accept the request and never answer (until the simulator stops)
+    bool endless = false;  // a 200 answer whose chunked body never ends (until the simulator stops)
 };
 
 // Endpoint names: summoner, skins, chromas, mastery, mastery-fallback, friends, token; or an exact path.
@@ -28,7 +29,7 @@ using SimFaults = std::map<std::string, SimFault, std::less<>>;
 std::string endpoint_name(std::string_view path);
 
 // Parses one switch "ENDPOINT=KIND[+KIND...]" where KIND is a status code (404, 500, ...),
-// "invalid-json", "empty", "delay:MS" or "hang", and adds it to `faults`.
+// "invalid-json", "empty", "delay:MS", "hang" or "endless", and adds it to `faults`.
 dravolin::Result<void> add_fault(SimFaults& faults, std::string_view text);
 
 // The fault that applies to a path: the one named by the exact path first, else by its endpoint.

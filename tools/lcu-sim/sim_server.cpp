@@ -80,9 +80,28 @@ struct SimServer::State {
         }
         if (const SimFault* fault = fault_for(config.faults, request.path)) {
             wait(*fault);
+            if (fault->endless) return write_endless(response);
             answer = apply_fault(*fault, std::move(answer));
         }
         write(answer, response);
+    }
+
+    // "[0,0,0,..." in chunks for as long as the client reads and the simulator runs.
+    void write_endless(httplib::Response& response) {
+        response.status = 200;
+        response.set_chunked_content_provider("application/json", [this](std::size_t offset, httplib::DataSink& sink) {
+            {
+                std::lock_guard lock(mutex);
+                if (stopping) return false;
+            }
+            static const std::string chunk = [] {
+                std::string text;
+                for (int i = 0; i < 32 * 1024; ++i) text += "0,";
+                return text;
+            }();
+            if (offset == 0 && !sink.write("[", 1)) return false;
+            return sink.write(chunk.data(), chunk.size());
+        });
     }
 
     static void write(const SimResponse& answer, httplib::Response& response) {
