@@ -110,8 +110,17 @@ describe("scripts/publish-update", () => {
     execFileSync("minisign", ["-G", "-W", "-p", publicKey, "-s", key], { stdio: "ignore" });
     // Larger than one stored part, so the parts are put back together in order.
     const executable = path.join(work, "dravolin");
-    writeFileSync(executable, randomBytes(2 * 1024 * 1024 + 17));
     const target = platform();
+    // Anything that is not an ELF program is refused before it is signed.
+    writeFileSync(executable, randomBytes(4096));
+    const refused = spawnSync(
+      path.join(repo, "scripts/publish-update"),
+      ["--key", key, "--executable", executable, "--version", "9.1.0", "--target", target],
+      { encoding: "utf8", env: { ...process.env, DRAVOLIN_CLOUD_URL: process.env.DRAVOLIN_CLOUD_URL } },
+    );
+    assert.notEqual(refused.status, 0);
+    assert.match(refused.stderr, /is not an ELF program/);
+    writeFileSync(executable, Buffer.concat([Buffer.from("\x7fELF", "latin1"), randomBytes(2 * 1024 * 1024 + 13)]));
 
     const published = spawnSync(
       path.join(repo, "scripts/publish-update"),

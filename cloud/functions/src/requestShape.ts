@@ -1,4 +1,5 @@
-import { HttpsError, onCall, type CallableRequest } from "firebase-functions/v2/https";
+import type { Response } from "express";
+import { HttpsError, onCall, type CallableRequest, type Request } from "firebase-functions/v2/https";
 
 /*
  * Checks on the raw request body, made before the callable's own decoding is trusted and before
@@ -96,10 +97,39 @@ function rawBodyOf(request: CallableRequest): string {
 
 /** A callable whose raw body is checked against `shape` before the handler runs. */
 export function checkedCall<T>(shape: RequestShape, handler: (request: CallableRequest) => Promise<T>) {
-  return onCall(async (request: CallableRequest) => {
-    checkRawBody(rawBodyOf(request), shape);
-    return handler(request);
-  });
+  return refusingDeepBodies(
+    onCall(async (request: CallableRequest) => {
+      checkRawBody(rawBodyOf(request), shape);
+      return handler(request);
+    }),
+  );
+}
+
+type HttpHandler = (request: Request, response: Response) => unknown;
+
+/**
+ * The callable framework decodes the body recursively before any handler runs, and a body nested
+ * a few thousand levels deep overflows its stack (answered as `internal`). Such a body is refused
+ * in front of the framework, with the answer the framework gives an invalid argument. The
+ * function keeps everything the framework put on it (its endpoint description, `run`).
+ */
+function refusingDeepBodies<F extends HttpHandler>(callable: F): F {
+  const guarded: HttpHandler = (request, response) => {
+    const raw = request.rawBody;
+    if (raw && nestingDepth(raw.toString("utf8")) > MAX_DEPTH) {
+      const origin = request.get("origin");
+      if (origin) response.set({ "Access-Control-Allow-Origin": origin, Vary: "Origin" });
+      response.status(400).json({
+        error: { status: "INVALID_ARGUMENT", message: `The request is nested more than ${MAX_DEPTH} levels deep.` },
+      });
+      return;
+    }
+    return callable(request, response);
+  };
+  for (const [key, descriptor] of Object.entries(Object.getOwnPropertyDescriptors(callable))) {
+    if (key !== "length" && key !== "name" && key !== "prototype") Object.defineProperty(guarded, key, descriptor);
+  }
+  return guarded as F;
 }
 
 export const SUMMONER_FIELDS = ["summoner_id", "puuid", "display_name", "game_name", "tag_line", "profile_icon_id"] as const;
