@@ -2,7 +2,8 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
 import { startMirrorServer } from "../../tools/catalog-server/server.mjs";
-import { freePort, startApp, until } from "./harness.mjs";
+import { freePort, startApp, startAppWithStorage, until } from "./harness.mjs";
+import { resize } from "./layoutSupport.mjs";
 
 
 describe("the catalog from the offline mirror", () => {
@@ -43,6 +44,26 @@ describe("the catalog from the offline mirror", () => {
       assert.equal(await second.run("return document.querySelector('nav button')?.textContent"), "Créer");
     } finally {
       await second.stop({ clean: true });
+    }
+  });
+
+  test("champion texts missing in the language: English ones with a quiet note that takes its room from the tab", async () => {
+    // The offline fixture has champion data in English and French only.
+    const env = { DRAVOLIN_DDRAGON_URL: mirror.ddragonUrl, DRAVOLIN_CDRAGON_URL: mirror.cdragonUrl };
+    const app = await startAppWithStorage({ env, storage: { "dravolin:app-language:v1": "de_DE" } });
+    try {
+      await resize(app, 960, 700);
+      await until(() => app.run("return !!document.querySelector('.banner--note')"), "the note");
+      await until(() => app.run("return document.querySelectorAll('.slot-card, [data-slot-id]').length > 0"), "the slots");
+      const [alert, note, overflow] = await app.run(`const content = document.querySelector('.app-content');
+        return [document.querySelector('[role=alert]')?.textContent ?? null,
+          document.querySelector('.banner--note').textContent,
+          content.scrollHeight - content.clientHeight]`);
+      assert.equal(alert, null);
+      assert.equal(note, "Champion names and texts are not available in Deutsch yet; they are shown in English.");
+      assert.equal(overflow, 0, "the note pushed the Build tab out of the window");
+    } finally {
+      await app.stop({ clean: true });
     }
   });
 

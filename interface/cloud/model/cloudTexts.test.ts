@@ -58,6 +58,7 @@ describe("sign-in failure toast", () => {
       "network-request-failed",
     ],
     ["an error without a code", failureFrom(new Error("boom")), "Cloud sign-in failed"],
+    ["no cloud project in the build", { code: "cloud/not-configured", message: "x" }, "Cloud not configured"],
     ["something that is not an error", failureFrom("just text"), "Sign-in failed"],
   ])("%s gives %s", (_, failure, toast) => {
     expect(signInFailureToast(failure)).toBe(toast);
@@ -104,6 +105,11 @@ describe("the sentence a status line shows for a failure", () => {
     ],
     ["a time-out", { code: "functions/deadline-exceeded", message: "deadline-exceeded [504]" }, SLOW_TEXT],
     ["plain text without a code", { code: "", message: "Network down" }, "Network down"],
+    [
+      "the interface's own refusal",
+      { code: "cloud/not-configured", message: "No cloud project is configured for this build." },
+      "No cloud project is configured for this build.",
+    ],
     [
       "nothing at all",
       { code: "", message: "" },

@@ -29,6 +29,8 @@ export function signInFailureToast(failure: CloudFailure): string {
     return "Anonymous auth disabled";
   }
   if (failure.code === "") return "Cloud sign-in failed";
+  // The interface's own refusal when the build names no cloud project at all.
+  if (failure.code === "cloud/not-configured") return "Cloud not configured";
   return failure.code.replace(/^auth\//, "");
 }
 
@@ -74,7 +76,8 @@ function isServiceSentence(code: string, bare: string, message: string): boolean
 export function failureSentence(failure: CloudFailure): string {
   const suffix = HTTP_STATUS_SUFFIX.exec(failure.message);
   const message = failure.message.replace(HTTP_STATUS_SUFFIX, "").trim();
-  if (failure.code === "") return message === "" ? BROKEN : message;
+  // No code, or one of the interface's own ("cloud/…"): the message was written for people.
+  if (failure.code === "" || failure.code.startsWith("cloud/")) return message === "" ? BROKEN : message;
   const bare = failure.code.replace(/^(functions|auth|firestore)\//, "");
   // A call that never reached the service: the SDK reports it as internal with status 0.
   if (suffix?.[1] === "0") return UNREACHABLE;
