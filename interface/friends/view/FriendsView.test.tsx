@@ -1,4 +1,4 @@
-import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { succeeded } from "../../cloud/model/cloudFailure";
 import { deferred, FakeGateway, failure } from "../../cloud/testing/fakeGateway";
@@ -127,11 +127,9 @@ describe("the Friends tab", () => {
     await act(async () => {
       fireEvent.click(within(banner).getByRole("button", { name: "Retry" }));
     });
-    await act(async () => {
-      await new Promise((resolve) => setTimeout(resolve, 0));
-    });
+    // The reload takes a few turns (the account key is a digest); its end shows the code.
+    await waitFor(() => expect(screen.getByText("DQ-AAAA-AAAA-AAAA")).toBeTruthy());
     expect(screen.queryByRole("alert")).toBeNull();
-    expect(screen.getByText("DQ-AAAA-AAAA-AAAA")).toBeTruthy();
   });
 
   it("keeps the caret where the player types in the middle of a code", async () => {
