@@ -1,5 +1,6 @@
-import { describe, expect, it } from "vitest";
+import { beforeAll, describe, expect, it } from "vitest";
 import { buildCatalog } from "../../catalog/buildCatalog";
+import type { Catalog } from "../../catalog/catalogTypes";
 import { REAL_MIRROR, hasMirror, readMirrorSources } from "../../catalog/testing/mirrorFiles.mjs";
 import { DEFAULT_FILTERS } from "./filterRecord";
 import { type FilterOption, championOptions, chromaOptions, themeOptions } from "./filterOptions";
@@ -12,25 +13,27 @@ import { type EntryField, chosenEntries, typeInField, typedText } from "./typedE
  * on it alone, never on a shorter one plus a leftover.
  */
 describe.skipIf(!hasMirror(REAL_MIRROR))("typing the real game data's names", () => {
-  const catalog = buildCatalog(readMirrorSources(REAL_MIRROR), { ddragonUrl: "https://dd.example" });
-  const fields: [EntryField, FilterOption[]][] = [
-    [
-      "champion",
-      championOptions({
-        catalog,
-        compModel: null,
-        loreChampions: null,
-        lane: "",
-        selectedChampionIds: [],
-      }).map((champion) => ({ value: champion.id, label: champion.name, withinReach: false })),
-    ],
-    ["theme", themeOptions(catalog, null, "within reach")],
-    ["chroma", chromaOptions(catalog, null, "within reach")],
-  ];
+  // Vitest collects a skipped suite too, so the mirror is read only once the tests run.
+  let catalog: Catalog;
+  beforeAll(() => {
+    catalog = buildCatalog(readMirrorSources(REAL_MIRROR), { ddragonUrl: "https://dd.example" });
+  });
+  const optionsOf = (field: EntryField): FilterOption[] => {
+    if (field === "theme") return themeOptions(catalog, null, "within reach");
+    if (field === "chroma") return chromaOptions(catalog, null, "within reach");
+    return championOptions({
+      catalog,
+      compModel: null,
+      loreChampions: null,
+      lane: "",
+      selectedChampionIds: [],
+    }).map((champion) => ({ value: champion.id, label: champion.name, withinReach: false }));
+  };
 
-  it.each(fields)(
+  it.each<EntryField>(["champion", "theme", "chroma"])(
     "%s: a name that another one starts with never cuts the longer one short",
-    (field, options) => {
+    (field) => {
+      const options = optionsOf(field);
       const starts = (a: FilterOption, b: FilterOption) =>
         a !== b && nameKey(b.label).startsWith(nameKey(a.label));
       const longer = options.filter(
