@@ -186,9 +186,16 @@ describe("saved comps and the clipboard in the real app", () => {
     try {
       await until(() => app.run("return document.querySelector(arguments[0])?.disabled === false", COPY), "Copy enabled");
       await app.run("document.querySelector(arguments[0]).click()", COPY);
-      await until(async () => (await state(app)).toast?.message === "Copied text fallback", "the text fallback", 60_000);
+      // The status is read with the toast: a background load (friends' collections, which need the
+      // League client this run has none of) may write the status line a moment later.
+      let copied;
+      await until(
+        async () => (copied = await state(app)).toast?.message === "Copied text fallback",
+        "the text fallback",
+        60_000,
+      );
       assert.match(
-        (await state(app)).statusMessage,
+        copied.statusMessage,
         /^Image clipboard failed, so Dravolin copied text instead: Image request failed \(.+\)\.$/,
       );
       const text = (await readClipboard("UTF8_STRING")).toString("utf8");
