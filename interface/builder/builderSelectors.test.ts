@@ -1,7 +1,7 @@
 import { beforeEach, expect, it } from "vitest";
 import type { LoreIndex } from "../catalog/enrichment";
-import type { AppState } from "../shell/store";
-import { storeFromStorage } from "../shell/testing/fixtures";
+import type { AppState } from "../app/appState";
+import { storeFromStorage } from "../app/testing/storeFixture";
 import { selectFieldSuggestions, selectSlotVerdict } from "./builderSelectors";
 import { DEFAULT_FILTERS } from "./model/filterRecord";
 import { catalog, slotsWith } from "./model/testing/fixtureCatalog";

@@ -3,7 +3,7 @@ import { loreChampions, type LoreIndex, type StoreList } from "../catalog/enrich
 import type { Lane } from "../catalog/lanes";
 import { isLanguage, languageTag } from "../shell/i18n";
 import { selectDictionary } from "../shell/selectors";
-import type { AppState } from "../shell/store";
+import type { AppState } from "../app/appState";
 import { keyedResultMemo, lastResultMemo } from "./lastResultMemo";
 import { type CandidateList, type SkinVerdict, type SlotVerdict, candidateList } from "./model/candidateList";
 import { type Chip, type ChipWords, buildChips } from "./model/chips";

@@ -1,7 +1,9 @@
-import { beforeEach, describe, expect, it } from "vitest";
+import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { accountStateKey } from "../shell/persistence/keys";
-import { collectionOf, store, stored, storeFromStorage } from "../shell/testing/fixtures";
+import { collectionOf, store, stored } from "../shell/testing/fixtures";
+import { storeFromStorage } from "../app/testing/storeFixture";
 import { selectPickerList, selectResetAllDisabled } from "./builderSelectors";
+import { followPlayersAndCatalog } from "./followPlayersAndCatalog";
 import { DEFAULT_FILTERS, DEFAULT_TOGGLES } from "./model/filterRecord";
 import { emptySlot, emptySlots } from "./model/slotRecord";
 import { catalog, slotsWith } from "./model/testing/fixtureCatalog";
@@ -16,9 +18,14 @@ function appWith(slots = slotsWith({}), collection = collectionOf(A)) {
   store(accountStateKey(A), { collection, slots, savedLoadouts: [] });
   store("dravolin:local-collection:v1", collection);
   const app = storeFromStorage();
+  // The slots follow the players and the catalog from the launch on, as in the app.
+  stops.push(followPlayersAndCatalog(app));
   app.setState({ catalog });
   return app;
 }
+
+const stops: Array<() => void> = [];
+afterEach(() => stops.splice(0).forEach((stop) => stop()));
 
 describe("builder state in the store", () => {
   it("an account switch brings the new account's slots and a fresh filter bar", async () => {
@@ -166,20 +173,18 @@ describe("builder state in the store", () => {
     await settle();
     expect(app.getState().slots[0]!.sourceId).toBe("friend-1");
     // The cloud delivers the friends' collections for the account in use.
-    app.setState({
-      sharedCollections: [
-        {
-          id: "friend-1",
-          accountKey: "k",
-          ownerUid: "u",
-          displayName: "Zed Fan",
-          ownedSkinIds: [103001],
-          ownedChromaIdsBySkinId: {},
-          championMasteryLevels: {},
-          syncedAt: null,
-        },
-      ],
-    });
+    app.getState().receiveSharedCollections([
+      {
+        id: "friend-1",
+        accountKey: "k",
+        ownerUid: "u",
+        displayName: "Zed Fan",
+        ownedSkinIds: [103001],
+        ownedChromaIdsBySkinId: {},
+        championMasteryLevels: {},
+        syncedAt: null,
+      },
+    ]);
     await settle();
     expect(
       app

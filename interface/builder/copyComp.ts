@@ -1,5 +1,5 @@
 import type { ClipboardResult } from "../shell/platform/clipboard";
-import type { AppState } from "../shell/store";
+import type { AppState } from "../app/appState";
 import { compTextTable } from "./model/compText";
 import type { Pairing } from "./model/pairings";
 import type { PictureResult } from "./picture/renderCompPicture";

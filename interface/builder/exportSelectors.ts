@@ -1,5 +1,5 @@
 import type { Catalog } from "../catalog/catalogTypes";
-import type { AppState } from "../shell/store";
+import type { AppState } from "../app/appState";
 import { selectPlayers } from "./builderSelectors";
 import { lastResultMemo } from "./lastResultMemo";
 import { type Pairing, pairings } from "./model/pairings";

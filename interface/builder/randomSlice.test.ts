@@ -1,5 +1,6 @@
 import { beforeEach, describe, expect, it } from "vitest";
-import { storeFromStorage, stored } from "../shell/testing/fixtures";
+import { stored } from "../shell/testing/fixtures";
+import { storeFromStorage } from "../app/testing/storeFixture";
 import { selectRandomDisabled, selectRatingShown, selectRatingView } from "./synergySelectors";
 import { catalog, slotsWith } from "./model/testing/fixtureCatalog";
 

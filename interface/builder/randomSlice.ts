@@ -1,4 +1,5 @@
-import type { AppSlice } from "../shell/store";
+import type { AppSlice } from "../app/appState";
+import type { BuilderFeatureState } from "./builderFeature";
 import type { RandomOutcome } from "./model/randomTypes";
 import { createRandomSearcher, randomInputChange, type RandomSearcher } from "./random/randomSearchClient";
 import { selectRandomInput } from "./synergySelectors";
@@ -17,7 +18,7 @@ function lazySearcher(): () => RandomSearcher {
 }
 
 export const createRandomSlice =
-  (searcher: () => RandomSearcher = lazySearcher()): AppSlice<RandomSlice> =>
+  (searcher: () => RandomSearcher = lazySearcher()): AppSlice<RandomSlice, BuilderFeatureState> =>
   (set, get) => {
     const apply = (outcome: RandomOutcome) => {
       const state = get();
@@ -26,11 +27,8 @@ export const createRandomSlice =
         if (outcome.toast) state.showToast("error", outcome.toast);
         return;
       }
-      set({
-        slots: outcome.slots,
-        filters: { ...state.filters, ...outcome.filterPatch },
-        pickerSlotId: null,
-      });
+      set({ slots: outcome.slots, filters: { ...state.filters, ...outcome.filterPatch } });
+      state.closePicker();
       state.setStatusMessage(outcome.status);
     };
 

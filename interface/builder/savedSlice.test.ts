@@ -1,6 +1,7 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { accountStateKey } from "../shell/persistence/keys";
-import { collectionOf, store, stored, storeFromStorage } from "../shell/testing/fixtures";
+import { collectionOf, store, stored } from "../shell/testing/fixtures";
+import { storeFromStorage } from "../app/testing/storeFixture";
 import { emptySlot } from "./model/slotRecord";
 import { catalog, slotsWith } from "./model/testing/fixtureCatalog";
 

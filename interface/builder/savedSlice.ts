@@ -1,16 +1,15 @@
-import type { AppSlice } from "../shell/store";
+import type { AppSlice } from "../app/appState";
+import type { BuilderFeatureState } from "./builderFeature";
 import { writePngToClipboard, writeTextToClipboard } from "../shell/platform/clipboard";
-import { selectPlayers } from "./builderSelectors";
 import { copyComp } from "./copyComp";
+import { slotsKeptValid } from "./slotActions";
 import { selectCopyRating, selectPairings } from "./exportSelectors";
-import { anyFriendOffered } from "./model/players";
 import {
   cleanLoadoutName,
   createSavedLoadout,
   readSavedLoadout,
   slotsFromLoadout,
 } from "./model/savedLoadouts";
-import * as slotOps from "./model/slotOperations";
 import { renderCompPicture } from "./picture/renderCompPicture";
 
 /** Saving, loading and deleting comps, and copying the comp to the clipboard. */
@@ -34,12 +33,12 @@ const NOTHING_TO_SAVE = "Select at least one player and skin before saving.";
 /** The save dialog does not outlive the account it was opened for. */
 export const savedReset = () => ({ saveDialogOpen: false, saveName: "" });
 
-export const createSavedSlice: AppSlice<SavedSlice> = (set, get) => ({
+export const createSavedSlice: AppSlice<SavedSlice, BuilderFeatureState> = (set, get) => ({
   saveDialogOpen: false,
   saveName: "",
 
   pressSave: () => {
-    if (selectPairings(get()).length === 0) set({ statusMessage: NOTHING_TO_SAVE });
+    if (selectPairings(get()).length === 0) get().setStatusMessage(NOTHING_TO_SAVE);
     else set({ saveDialogOpen: true, saveName: "" });
   },
   setSaveName: (text) => set({ saveName: cleanLoadoutName(text) }),
@@ -48,7 +47,8 @@ export const createSavedSlice: AppSlice<SavedSlice> = (set, get) => ({
     const state = get();
     const filled = selectPairings(state);
     if (filled.length === 0) {
-      set({ ...savedReset(), statusMessage: NOTHING_TO_SAVE });
+      set(savedReset());
+      get().setStatusMessage(NOTHING_TO_SAVE);
       return;
     }
     const record = createSavedLoadout({
@@ -59,11 +59,8 @@ export const createSavedSlice: AppSlice<SavedSlice> = (set, get) => ({
       random: Math.random(),
     });
     const count = filled.length;
-    set({
-      ...savedReset(),
-      savedLoadouts: [record, ...state.savedLoadouts],
-      statusMessage: `Saved ${count} ${count === 1 ? "pairing" : "pairings"}.`,
-    });
+    set({ ...savedReset(), savedLoadouts: [record, ...state.savedLoadouts] });
+    get().setStatusMessage(`Saved ${count} ${count === 1 ? "pairing" : "pairings"}.`);
   },
   loadSaved: (id) => {
     const state = get();
@@ -71,14 +68,8 @@ export const createSavedSlice: AppSlice<SavedSlice> = (set, get) => ({
     if (!record) return;
     // A pairing whose player is gone (a friend who stopped sharing) loads as an empty slot, as
     // it would have been emptied had the player gone while the comp was on screen.
-    const players = selectPlayers(state);
-    let slots = slotOps.keepPlayersValid(slotsFromLoadout(record), {
-      playerIds: new Set(players.map((player) => player.id)),
-      anyFriendOffered: anyFriendOffered(players),
-      sharedLoaded: state.sharedCollectionsLoaded,
-    });
-    if (state.catalog) slots = slotOps.keepChampionsUnique(slots, state.catalog);
-    set({ slots, slotFields: {}, activeTab: "builder", pickerSlotId: null, skinDetailsSlotId: null });
+    set({ slots: slotsKeptValid(state, slotsFromLoadout(record)), slotFields: {}, skinDetailsSlotId: null });
+    get().selectTab("builder");
   },
   deleteSaved: (id) => {
     const { savedLoadouts: stored, accountIdentity: owner } = get();

@@ -1,5 +1,5 @@
 import type { Catalog } from "../catalog/catalogTypes";
-import type { AppState } from "../shell/store";
+import type { AppState } from "../app/appState";
 import type { SlotFieldTexts } from "./builderSlice";
 import { selectLoreIndex, selectPlayers, selectStoreList } from "./builderSelectors";
 import { lastResultMemo } from "./lastResultMemo";

@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from "vitest";
 import { createStore } from "zustand/vanilla";
-import type { AppStore } from "../shell/store";
+import type { AppStore } from "../app/appState";
 import { loadCatalogOnLaunch } from "./loadCatalogOnLaunch";
 
 function fakeStore(language: string) {

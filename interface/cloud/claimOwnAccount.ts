@@ -1,12 +1,14 @@
 import { errorText } from "../shell/host";
 import type { SummonerIdentity } from "../shell/hostRecords";
 import { selectActiveSummoner } from "../shell/selectors";
-import type { AppState } from "../shell/store";
+import type { AppState } from "../app/appState";
+import type { CloudFeatureState } from "./cloudFeature";
 import type { CloudGateway } from "./cloudGateway";
 import { NO_PUUID_CLAIM, claimAnswerFrom, previousUseNotice, type ClaimAnswer } from "./model/accountClaim";
 import { failed, succeeded, type CloudResult } from "./model/cloudFailure";
 
-type Set = (patch: Partial<AppState>) => void;
+/** Writes the cloud feature's own fields. */
+type Set = (patch: Partial<CloudFeatureState>) => void;
 type Get = () => AppState;
 
 /** The League client's access token for its signed-in account; rejects with the host's text. */
@@ -19,6 +21,7 @@ export type ProofSource = () => Promise<string>;
  */
 export async function claimWithProof(
   set: Set,
+  get: Get,
   gateway: CloudGateway,
   proof: ProofSource,
   summoner: SummonerIdentity,
@@ -35,7 +38,8 @@ export async function claimWithProof(
   const claim = claimAnswerFrom(answer.value);
   if (claim.previousUseAt) {
     const notice = previousUseNotice(claim.previousUseAt);
-    set({ statusMessage: notice, ownershipNotice: notice });
+    get().setStatusMessage(notice);
+    set({ ownershipNotice: notice });
   }
   return succeeded(claim);
 }
@@ -56,7 +60,7 @@ export function createAccountClaims(get: Get, set: Set, gateway: () => CloudGate
     const key = `${state.cloudUser?.uid ?? ""}:${summoner.puuid ?? summoner.summoner_id}`;
     const running = inFlight.get(key);
     if (running) return running;
-    const claim = claimWithProof(set, gateway(), proof, summoner).finally(() => inFlight.delete(key));
+    const claim = claimWithProof(set, get, gateway(), proof, summoner).finally(() => inFlight.delete(key));
     inFlight.set(key, claim);
     return claim;
   };

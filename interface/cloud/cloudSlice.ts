@@ -1,7 +1,7 @@
 import type { LoreIndex, StoreList } from "../catalog/enrichment";
 import type { CollectionSnapshot } from "../shell/hostRecords";
 import type { LocalCollection } from "../shell/persistence/accountState";
-import type { AppSlice } from "../shell/store";
+import type { AppSlice } from "../app/appState";
 import type { CloudGateway, CloudUser } from "./cloudGateway";
 import { createAccountClaims, type ProofSource } from "./claimOwnAccount";
 import type { ClaimAnswer } from "./model/accountClaim";
@@ -29,8 +29,13 @@ export interface CloudSlice {
   /** Increased after every successful upload. */
   readonly syncCounter: number;
   readonly lastSyncError: LastSyncError | null;
-  /** The friends' collections last loaded from the cloud. */
+  /** The friends' collections last loaded from the cloud for the account in use. */
   readonly sharedCollections: readonly SharedCollection[];
+  /**
+   * Whether friends' collections have been delivered for the account in use. Until then a slot
+   * naming a player not known yet keeps its player: it is probably a friend's.
+   */
+  readonly sharedCollectionsLoaded: boolean;
   /** Skins on sale, from meta/storeSkinCatalog; null when unknown. */
   readonly storeList: StoreList;
   /** Lore tags from meta/championLoreIndex; null when unknown. */
@@ -50,6 +55,11 @@ export interface CloudSlice {
   setEnrichment(patch: { storeList?: StoreList; loreIndex?: LoreIndex | null }): void;
   /** Takes the account's collection from the cloud as the local collection of `identity`. */
   takeCloudCollection(collection: LocalCollection, identity: string): void;
+  /**
+   * Takes the friends' collections the cloud delivered. For an account in use they count as its
+   * friends' (loaded); an emptied list without an account is no delivery.
+   */
+  receiveSharedCollections(collections: readonly SharedCollection[]): void;
 }
 
 /**
@@ -65,6 +75,7 @@ export function createCloudSlice(gateway: () => CloudGateway, proof: ProofSource
     syncCounter: 0,
     lastSyncError: null,
     sharedCollections: [],
+    sharedCollectionsLoaded: false,
     storeList: null,
     loreIndex: null,
     ownershipNotice: null,
@@ -72,22 +83,30 @@ export function createCloudSlice(gateway: () => CloudGateway, proof: ProofSource
     uploadCollection: (snapshot, summary) => uploadCollection(set, get, gateway(), snapshot, summary),
     claimOwnAccount: createAccountClaims(get, set, gateway, proof),
     setEnrichment: (patch) => set(patch),
-    takeCloudCollection: (collection, identity) =>
+    takeCloudCollection: (collection, identity) => {
+      get().putCollectionInUse(collection, identity);
+      get().setStatusMessage(`Loaded cloud collection for ${collection.displayName}.`);
+    },
+    receiveSharedCollections: (collections) => {
+      if (collections === get().sharedCollections) return;
       set({
-        localCollection: collection,
-        accountIdentity: identity,
-        statusMessage: `Loaded cloud collection for ${collection.displayName}.`,
-      }),
+        sharedCollections: collections,
+        sharedCollectionsLoaded: get().sharedCollectionsLoaded || get().accountIdentity !== "",
+      });
+    },
   });
 }
 
-/** A sign-out drops any upload in flight (its late outcome is ignored) and the friends' collections. */
-export const cloudReset = (state: CloudSlice) => ({
-  uploadGeneration: state.uploadGeneration + 1,
-  uploading: false,
+/** Another account's friends are not this one's: their collections go with a switch or a sign-out. */
+export const cloudAccountSwitched = (): Partial<CloudSlice> => ({
   sharedCollections: [],
+  sharedCollectionsLoaded: false,
   ownershipNotice: null,
 });
 
-/** Another account's friends are not this one's: their collections go with the switch. */
-export const cloudAccountSwitched = () => ({ sharedCollections: [], ownershipNotice: null });
+/** A sign-out also drops any upload in flight (its late outcome is ignored). */
+export const cloudReset = (state: CloudSlice): Partial<CloudSlice> => ({
+  ...cloudAccountSwitched(),
+  uploadGeneration: state.uploadGeneration + 1,
+  uploading: false,
+});

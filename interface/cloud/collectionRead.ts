@@ -4,11 +4,13 @@ import { failedStatusRequest, type CollectionSnapshot } from "../shell/hostRecor
 import { isLanguage, languageTag } from "../shell/i18n";
 import { accountIdentity } from "../shell/persistence/accountIdentity";
 import { readSyncAttempt, writeSyncAttempt } from "../shell/persistence/syncAttempt";
-import type { AppState } from "../shell/store";
+import type { AppState } from "../app/appState";
+import type { CloudFeatureState } from "./cloudFeature";
 import { collectionFromSnapshot, collectionSummary } from "./model/snapshotCollection";
 import { cooldownSeconds } from "./model/syncCooldown";
 
-type Set = (patch: Partial<AppState>) => void;
+/** Writes the cloud feature's own fields. */
+type Set = (patch: Partial<CloudFeatureState>) => void;
 type Get = () => AppState;
 
 function countFormat(language: string): (count: number) => string {
@@ -24,30 +26,29 @@ function countFormat(language: string): (count: number) => string {
 export async function readCollection(set: Set, get: Get, trigger: "button" | "automatic"): Promise<void> {
   const state = get();
   if (state.readingCollection || state.uploading) {
-    set({ statusMessage: "Collection sync is already running." });
+    get().setStatusMessage("Collection sync is already running.");
     state.showToast("error", "Sync already running");
     return;
   }
   if (state.cloudUser === null) {
-    set({ statusMessage: "Dravolin is still connecting. Try again in a moment." });
+    get().setStatusMessage("Dravolin is still connecting. Try again in a moment.");
     state.showToast("error", "Dravolin connecting");
     return;
   }
   const now = Date.now();
   const wait = cooldownSeconds(now, readSyncAttempt());
   if (wait > 0) {
-    set({ statusMessage: `Please wait ${wait}s before syncing this collection again.` });
+    get().setStatusMessage(`Please wait ${wait}s before syncing this collection again.`);
     state.showToast("error", "Sync cooldown");
     return;
   }
 
   writeSyncAttempt(now);
   const generation = state.readGeneration;
-  set({
-    readingCollection: true,
-    statusMessage:
-      trigger === "automatic" ? "Auto-syncing collection from League client" : "Checking League client",
-  });
+  get().setStatusMessage(
+    trigger === "automatic" ? "Auto-syncing collection from League client" : "Checking League client",
+  );
+  set({ readingCollection: true });
   let snapshot: CollectionSnapshot;
   try {
     snapshot = await requestCollectionSnapshot();
@@ -57,7 +58,8 @@ export async function readCollection(set: Set, get: Get, trigger: "button" | "au
       set({ readingCollection: false });
       return;
     }
-    set({ statusMessage: errorText(error) || "Update failed", readingCollection: false });
+    get().setStatusMessage(errorText(error) || "Update failed");
+    set({ readingCollection: false });
     get().showToast("error", "Sync failed");
     return;
   }
@@ -78,10 +80,10 @@ function keepForAbsentAccount(set: Set, get: Get, snapshot: CollectionSnapshot):
   const state = get();
   state.keepCollectionFor(collectionFromSnapshot(snapshot, new Date()));
   const summary = collectionSummary(snapshot, countFormat(state.preferences.language));
-  set({
-    readingCollection: false,
-    statusMessage: `${summary}. The League client signed out before the read ended; the collection is kept for that Riot account.`,
-  });
+  get().setStatusMessage(
+    `${summary}. The League client signed out before the read ended; the collection is kept for that Riot account.`,
+  );
+  set({ readingCollection: false });
   state.showToast("success", "Collection synced locally");
 }
 
@@ -94,7 +96,7 @@ function keepSnapshot(set: Set, get: Get, snapshot: CollectionSnapshot): void {
   if (identity !== before.accountIdentity && before.accountIdentity !== "") before.switchAccount(identity);
   const inUse = accountIdentity(get().localCollection);
   if (inUse !== "" && inUse !== identity) get().clearSelfSlots();
-  set({ localCollection: collection, accountIdentity: identity });
+  get().putCollectionInUse(collection, identity);
 
   // One status request at once, outside the five-second rhythm, so the header follows the read.
   void requestClientStatus().then(
@@ -105,9 +107,9 @@ function keepSnapshot(set: Set, get: Get, snapshot: CollectionSnapshot): void {
   const after = get();
   const summary = collectionSummary(snapshot, countFormat(after.preferences.language));
   const connected = after.cloudUser !== null && after.catalog !== null;
-  set({
-    statusMessage: `${summary}. ${connected ? "Dravolin sync started." : "Dravolin is still connecting."}`,
-  });
+  get().setStatusMessage(
+    `${summary}. ${connected ? "Dravolin sync started." : "Dravolin is still connecting."}`,
+  );
   after.showToast("success", "Collection synced locally");
   set({ readingCollection: false });
   void after.uploadCollection(snapshot, summary);

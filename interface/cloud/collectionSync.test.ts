@@ -3,7 +3,8 @@ import { emptySlots } from "../builder/model/slotRecord";
 import { catalog } from "../builder/model/testing/fixtureCatalog";
 import { failedStatusRequest, type CollectionSnapshot, type LcuStatus } from "../shell/hostRecords";
 import { accountStateKey, STORAGE_KEYS } from "../shell/persistence/keys";
-import { createAppStore, readStoredState, type AppStore } from "../shell/store";
+import { storeFromStorage } from "../app/testing/storeFixture";
+import type { AppStore } from "../app/appState";
 import { collectionOf, runningStatus, store, stored, summonerOf } from "../shell/testing/fixtures";
 import { followCollectionSync } from "./followCollectionSync";
 import { NOT_CONNECTED_MESSAGE, SIGNED_OUT_MESSAGE } from "./model/accountTracking";
@@ -56,7 +57,7 @@ let stopFollowing: () => void;
 
 function begin({ connected = true } = {}) {
   gateway = new FakeGateway();
-  app = createAppStore(readStoredState(), () => gateway);
+  app = storeFromStorage({ cloud: gateway });
   if (connected) {
     app.setState({
       cloudUser: { uid: "anon-1", isAnonymous: true },

@@ -5,7 +5,7 @@ import {
   selectClientName,
   selectCollectionIdentity,
 } from "../shell/selectors";
-import type { AppSlice } from "../shell/store";
+import type { AppSlice } from "../app/appState";
 import { readCollection } from "./collectionRead";
 import { accountStatusText, trackAccount, type SeenClient } from "./model/accountTracking";
 import { automaticRead } from "./model/automaticRead";

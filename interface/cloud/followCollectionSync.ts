@@ -1,5 +1,5 @@
 import type { LcuStatus } from "../shell/hostRecords";
-import type { AppStore } from "../shell/store";
+import type { AppStore } from "../app/appState";
 
 /**
  * Runs the account tracking after every new client status (and when the cloud connection is

@@ -7,7 +7,8 @@ import { afterAll, beforeAll, describe, expect, it, vi } from "vitest";
 import type { Catalog } from "../catalog/catalogTypes";
 import type { CollectionSnapshot } from "../shell/hostRecords";
 import { summonerOf } from "../shell/testing/fixtures";
-import { createAppStore, readStoredState, type AppStore } from "../shell/store";
+import { storeFromStorage } from "../app/testing/storeFixture";
+import type { AppStore } from "../app/appState";
 import type { CloudGateway } from "./cloudGateway";
 import { cloudTarget } from "./model/cloudTarget";
 import { createFirebaseGateway } from "./firebaseGateway";
@@ -34,12 +35,7 @@ describe.skipIf(cloudUrl === "")("the cloud module on the local cloud", () => {
     localStorage.clear();
     vi.spyOn(console, "error").mockImplementation(() => {});
     gateway = createFirebaseGateway(cloudTarget(cloudUrl, undefined));
-    app = createAppStore(
-      readStoredState(),
-      () => gateway,
-      undefined,
-      () => simulatorProof(puuid),
-    );
+    app = storeFromStorage({ cloud: gateway, proof: () => simulatorProof(puuid) });
     app.setState({
       catalog: { version: "15.23.1" } as Catalog,
       clientStatus: runningStatus(snapshot.summoner),

@@ -1,7 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { accountStateKey } from "../shell/persistence/keys";
 import { collectionOf, runningStatus, store as storeValue, summonerOf } from "../shell/testing/fixtures";
-import { createAppStore, readStoredState, type AppStore } from "../shell/store";
+import { storeFromStorage } from "../app/testing/storeFixture";
+import type { AppStore } from "../app/appState";
 import { accountKeyOf } from "./model/accountKey";
 import { failed, succeeded, type CloudResult } from "./model/cloudFailure";
 import type { CloudDocument } from "./cloudGateway";
@@ -31,15 +32,13 @@ async function settle(count = 2) {
 const proofs: string[] = [];
 
 function start() {
-  app = createAppStore(
-    readStoredState(),
-    () => gateway,
-    undefined,
-    async () => {
+  app = storeFromStorage({
+    cloud: gateway,
+    proof: async () => {
       proofs.push("client-token");
       return "client-token";
     },
-  );
+  });
   stop = followOwnCloudCollection(app, gateway, () => true);
   app.setState({ cloudUser: { uid: "me", isAnonymous: true } });
   app.getState().applyClientStatus(runningStatus(summonerOf(PUUID)));
@@ -135,12 +134,7 @@ describe("the account's own cloud collection", () => {
       code: "permission-denied",
       message: "denied",
     });
-    app = createAppStore(
-      readStoredState(),
-      () => gateway,
-      undefined,
-      () => Promise.resolve("client-token"),
-    );
+    app = storeFromStorage({ cloud: gateway, proof: () => Promise.resolve("client-token") });
     stop = followOwnCloudCollection(app, gateway, () => true);
     app.setState({ cloudUser: { uid: "me", isAnonymous: true } });
     app.getState().applyClientStatus(runningStatus({ ...summonerOf(PUUID), puuid: null, summoner_id: 1234 }));
@@ -151,12 +145,11 @@ describe("the account's own cloud collection", () => {
 
   it("a claim the client cannot prove is reported", async () => {
     gateway.documents[`riotAccounts/${key}`] = failed({ code: "permission-denied", message: "denied" });
-    app = createAppStore(
-      readStoredState(),
-      () => gateway,
-      undefined,
-      () => Promise.reject("LCU returned 404 Not Found for /entitlements/v1/token. You are not logged in."),
-    );
+    app = storeFromStorage({
+      cloud: gateway,
+      proof: () =>
+        Promise.reject("LCU returned 404 Not Found for /entitlements/v1/token. You are not logged in."),
+    });
     stop = followOwnCloudCollection(app, gateway, () => true);
     app.setState({ cloudUser: { uid: "me", isAnonymous: true } });
     app.getState().applyClientStatus(runningStatus(summonerOf(PUUID)));

@@ -2,7 +2,7 @@ import { failureSentence } from "./model/cloudTexts";
 import { accountIdentity } from "../shell/persistence/accountIdentity";
 import { selectActiveSummoner, selectClientIdentity } from "../shell/selectors";
 import { allCurrent, createLatestAnswer, type IsCurrent } from "../shell/latestAnswer";
-import type { AppStore } from "../shell/store";
+import type { AppStore } from "../app/appState";
 import { accountKeyOf } from "./model/accountKey";
 import { collectionFromCloud, ownedBy } from "./model/cloudCollection";
 import { isReadRefused } from "./model/accountClaim";

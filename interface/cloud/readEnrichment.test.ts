@@ -1,5 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { createAppStore, readStoredState, type AppStore } from "../shell/store";
+import { storeFromStorage } from "../app/testing/storeFixture";
+import type { AppStore } from "../app/appState";
 import { failed, succeeded } from "./model/cloudFailure";
 import { readEnrichmentOnce } from "./readEnrichment";
 import { FakeGateway } from "./testing/fakeGateway";
@@ -11,7 +12,7 @@ let stop: () => void;
 beforeEach(() => {
   localStorage.clear();
   gateway = new FakeGateway();
-  app = createAppStore(readStoredState(), () => gateway);
+  app = storeFromStorage({ cloud: gateway });
 });
 
 afterEach(() => stop?.());

@@ -1,5 +1,5 @@
 import { loreIndexFrom, storeListFrom } from "../catalog/enrichment";
-import type { AppStore } from "../shell/store";
+import type { AppStore } from "../app/appState";
 import type { CloudGateway } from "./cloudGateway";
 
 /**

@@ -1,5 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { createAppStore, readStoredState, type AppStore } from "../shell/store";
+import { storeFromStorage } from "../app/testing/storeFixture";
+import type { AppStore } from "../app/appState";
 import { failed, succeeded } from "./model/cloudFailure";
 import type { CloudUser } from "./cloudGateway";
 import { signInRetryDelayMs } from "./signIn";
@@ -12,7 +13,7 @@ let stop: () => void;
 beforeEach(() => {
   localStorage.clear();
   gateway = new FakeGateway();
-  app = createAppStore(readStoredState(), () => gateway);
+  app = storeFromStorage({ cloud: gateway });
 });
 
 afterEach(() => {

@@ -1,8 +1,10 @@
-import type { AppState } from "../shell/store";
+import type { AppState } from "../app/appState";
+import type { CloudFeatureState } from "./cloudFeature";
 import type { CloudGateway, CloudUser } from "./cloudGateway";
 import { failureSentence, signInFailureToast } from "./model/cloudTexts";
 
-type Set = (patch: Partial<AppState>) => void;
+/** Writes the cloud feature's own fields. */
+type Set = (patch: Partial<CloudFeatureState>) => void;
 type Get = () => AppState;
 
 const FIRST_RETRY_MS = 5_000;
@@ -32,16 +34,14 @@ export function followSignIn(set: Set, get: Get, gateway: CloudGateway): () => v
     signingIn = false;
     if (stopped) return;
     if (result.ok) {
-      if (failures > 0) set({ statusMessage: "Dravolin is connected again." });
+      if (failures > 0) get().setStatusMessage("Dravolin is connected again.");
       failures = 0;
       return; // the subscription reports the new user
     }
     failures += 1;
     if (failures === 1) {
-      set({
-        connectionSettled: true,
-        statusMessage: `Dravolin connection failed: ${failureSentence(result.failure)}`,
-      });
+      get().setStatusMessage(`Dravolin connection failed: ${failureSentence(result.failure)}`);
+      set({ connectionSettled: true });
       get().showToast("error", signInFailureToast(result.failure));
     }
     retry = setTimeout(() => {
@@ -54,10 +54,8 @@ export function followSignIn(set: Set, get: Get, gateway: CloudGateway): () => v
     set({ cloudUser: null, connectionSettled: false });
     const result = await gateway.signOut();
     if (!result.ok) {
-      set({
-        connectionSettled: true,
-        statusMessage: `Could not reset the previous session: ${failureSentence(result.failure)}`,
-      });
+      get().setStatusMessage(`Could not reset the previous session: ${failureSentence(result.failure)}`);
+      set({ connectionSettled: true });
     }
     // On success the subscription reports nobody, which starts the anonymous sign-in.
   }

@@ -1,7 +1,8 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { catalog } from "../builder/model/testing/fixtureCatalog";
-import type { AppState } from "../shell/store";
-import { collectionOf, runningStatus, storeFromStorage, summonerOf } from "../shell/testing/fixtures";
+import type { AppState } from "../app/appState";
+import { collectionOf, runningStatus, summonerOf } from "../shell/testing/fixtures";
+import { storeFromStorage } from "../app/testing/storeFixture";
 import { selectCollectionButton } from "./syncSelectors";
 
 const client = summonerOf("client-puuid", { display_name: "Bo#NA1" });

@@ -6,7 +6,7 @@ import {
   selectClientName,
   selectCollectionIdentity,
 } from "../shell/selectors";
-import type { AppState } from "../shell/store";
+import type { AppState } from "../app/appState";
 
 function slotInUse(slot: SlotRecord): boolean {
   return (

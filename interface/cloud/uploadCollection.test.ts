@@ -2,7 +2,8 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { Catalog } from "../catalog/catalogTypes";
 import type { CollectionSnapshot } from "../shell/hostRecords";
 import { runningStatus, summonerOf } from "../shell/testing/fixtures";
-import { createAppStore, readStoredState, type AppStore } from "../shell/store";
+import { storeFromStorage } from "../app/testing/storeFixture";
+import type { AppStore } from "../app/appState";
 import { succeeded } from "./model/cloudFailure";
 import { FakeGateway, deferred, failure } from "./testing/fakeGateway";
 
@@ -21,7 +22,7 @@ beforeEach(() => {
   localStorage.clear();
   vi.spyOn(console, "error").mockImplementation(() => {});
   gateway = new FakeGateway();
-  app = createAppStore(readStoredState(), () => gateway);
+  app = storeFromStorage({ cloud: gateway });
   app.setState({
     cloudUser: { uid: "anon-1", isAnonymous: true },
     catalog: { version: "15.23.1" } as Catalog,
@@ -151,12 +152,7 @@ describe("upload after a collection read", () => {
   });
 
   it("an upload for an account this session has not claimed claims it with the client's proof, then ends with the notice", async () => {
-    app = createAppStore(
-      readStoredState(),
-      () => gateway,
-      undefined,
-      () => Promise.resolve("client-token"),
-    );
+    app = storeFromStorage({ cloud: gateway, proof: () => Promise.resolve("client-token") });
     app.setState({
       cloudUser: { uid: "anon-2", isAnonymous: true },
       catalog: { version: "15.23.1" } as Catalog,

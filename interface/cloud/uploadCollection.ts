@@ -1,12 +1,14 @@
 import type { CollectionSnapshot } from "../shell/hostRecords";
-import type { AppState } from "../shell/store";
+import type { AppState } from "../app/appState";
+import type { CloudFeatureState } from "./cloudFeature";
 import { accountKeyOf } from "./model/accountKey";
 import { summonerIdentity } from "../shell/persistence/accountIdentity";
 import type { CloudGateway } from "./cloudGateway";
 import { failureSentence, failureShortText, failureText } from "./model/cloudTexts";
 import { sharedCollectionsFrom } from "./model/sharedCollections";
 
-type Set = (patch: Partial<AppState>) => void;
+/** Writes the cloud feature's own fields. */
+type Set = (patch: Partial<CloudFeatureState>) => void;
 type Get = () => AppState;
 
 /** The display name the cloud answered with, else the one the client gave. */
@@ -31,15 +33,12 @@ export async function uploadCollection(
 ): Promise<void> {
   const start = get();
   if (!start.cloudUser || !start.catalog) {
-    set({ statusMessage: `${summary}. Dravolin sync is not connected yet.` });
+    get().setStatusMessage(`${summary}. Dravolin sync is not connected yet.`);
     return;
   }
   const generation = start.uploadGeneration + 1;
-  set({
-    uploadGeneration: generation,
-    uploading: true,
-    statusMessage: `${summary}. Dravolin sync is running in the background.`,
-  });
+  get().setStatusMessage(`${summary}. Dravolin sync is running in the background.`);
+  set({ uploadGeneration: generation, uploading: true });
   const latest = () => get().uploadGeneration === generation;
   const noticeBefore = start.ownershipNotice;
 
@@ -56,7 +55,7 @@ export async function uploadCollection(
     const shared = await gateway.call("loadVisibleCollections", { viewerRiotAccountId: key });
     let refresh = "";
     if (shared.ok) {
-      if (latest()) set({ sharedCollections: sharedCollectionsFrom(shared.value) });
+      if (latest()) get().receiveSharedCollections(sharedCollectionsFrom(shared.value));
     } else {
       refresh = `. Shared collection refresh failed: ${failureSentence(shared.failure)}`;
     }
@@ -64,20 +63,15 @@ export async function uploadCollection(
       const notice = get().ownershipNotice;
       const told = notice !== null && notice !== noticeBefore ? ` ${notice}` : "";
       get().showToast("success", "Sync complete");
-      set({
-        syncCounter: get().syncCounter + 1,
-        statusMessage: `${summary}. Synced ${name}${refresh}.${told}`,
-        lastSyncError: null,
-      });
+      get().setStatusMessage(`${summary}. Synced ${name}${refresh}.${told}`);
+      set({ syncCounter: get().syncCounter + 1, lastSyncError: null });
     }
   } else if (latest()) {
     const text = failureText(synced.failure);
     console.error("Dravolin sync failed", synced.failure);
     get().showToast("error", failureShortText(text));
-    set({
-      lastSyncError: { at: new Date().toISOString(), message: text },
-      statusMessage: `${summary}. Sync failed: ${failureSentence(synced.failure)}`,
-    });
+    get().setStatusMessage(`${summary}. Sync failed: ${failureSentence(synced.failure)}`);
+    set({ lastSyncError: { at: new Date().toISOString(), message: text } });
   }
   if (latest()) set({ uploading: false });
 }

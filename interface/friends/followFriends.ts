@@ -1,7 +1,7 @@
 import { accountIdentity } from "../shell/persistence/accountIdentity";
 import { selectActiveSummoner, selectClientIdentity } from "../shell/selectors";
 import type { IsCurrent } from "../shell/latestAnswer";
-import type { AppState, AppStore } from "../shell/store";
+import type { AppState, AppStore } from "../app/appState";
 
 /** What a normal dashboard load follows; any change starts one while the collection is ready. */
 function dashboardWatch(state: AppState): string | null {

@@ -12,7 +12,8 @@ import { accountKeyOf } from "../cloud/model/accountKey";
 import { cloudTarget } from "../cloud/model/cloudTarget";
 import type { CollectionSnapshot, LeagueFriend } from "../shell/hostRecords";
 import { runningStatus, summonerOf } from "../shell/testing/fixtures";
-import { createAppStore, readStoredState, type AppStore } from "../shell/store";
+import { storeFromStorage } from "../app/testing/storeFixture";
+import type { AppStore } from "../app/appState";
 import { createFriendsSlice } from "./friendsSlice";
 import { claimingGateway } from "../cloud/claimingGateway";
 import { simulatorProof } from "../cloud/testing/simulatorProof";
@@ -52,18 +53,16 @@ async function playerOf(snapshot: CollectionSnapshot, friendsList: () => LeagueF
     cloudTarget(cloudUrl, undefined),
     `friends-${snapshot.summoner.display_name}`,
   );
-  const store = createAppStore(
-    readStoredState(),
-    () => gateway,
-    undefined,
-    () => simulatorProof(snapshot.summoner.puuid ?? ""),
-  );
+  const store = storeFromStorage({
+    cloud: gateway,
+    proof: () => simulatorProof(snapshot.summoner.puuid ?? ""),
+  });
   const claiming = claimingGateway(gateway, () => store.getState().claimOwnAccount());
   store.setState(
     createFriendsSlice(
       () => claiming,
       async () => friendsList(),
-    )(store.setState, store.getState, store),
+    )(store.setState, store.getState),
   );
   const stop = store.getState().followCloudSignIn();
   store.setState({

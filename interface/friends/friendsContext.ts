@@ -1,10 +1,12 @@
 import type { CloudGateway } from "../cloud/cloudGateway";
 import type { LeagueFriend } from "../shell/hostRecords";
-import type { AppState } from "../shell/store";
+import type { AppState } from "../app/appState";
+import type { FriendsState } from "./friendsState";
 
 /** What the Friends tab's flows work with; one per store. */
 export interface FriendsContext {
-  readonly set: (patch: Partial<AppState>) => void;
+  /** Writes the friends feature's own fields. */
+  readonly set: (patch: Partial<FriendsState>) => void;
   readonly get: () => AppState;
   readonly gateway: () => CloudGateway;
   /** The League client's friend list (`league_friends`); rejects with the host's text. */

@@ -1,6 +1,6 @@
 import { accountIdentity, summonerIdentity } from "../shell/persistence/accountIdentity";
 import { selectActiveSummoner, selectClientName } from "../shell/selectors";
-import type { AppState } from "../shell/store";
+import type { AppState } from "../app/appState";
 
 /** Why the Friends tab cannot be used yet, as its one bold line; null when it can. */
 export function selectFriendsNotReady(state: AppState): string | null {

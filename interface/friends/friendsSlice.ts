@@ -4,16 +4,16 @@ import type {
   Friendship,
   LeagueFriendCandidate,
   ShareRequest,
-} from "../cloud/model/sharingDashboard";
+} from "./model/sharingDashboard";
 import { requestLeagueFriends } from "../shell/hostCommands";
 import type { LeagueFriend } from "../shell/hostRecords";
-import type { AppSlice } from "../shell/store";
+import type { AppSlice } from "../app/appState";
 import { friendCodeText } from "./friendCodeInput";
 import { createDashboardLoads, type FriendsContext } from "./friendsContext";
 import { FRIENDS_EMPTY, type BlockTarget, type FriendsState } from "./friendsState";
 import { forgetDashboardCache, loadDashboard, type DashboardLoadOptions } from "./loadDashboard";
 import { loadSharedCollections, type SharedLoadKind } from "./loadSharedCollections";
-import { toggledAll, toggledOne } from "../cloud/model/friendsPanels";
+import { toggledAll, toggledOne } from "./model/friendsPanels";
 import * as actions from "./sharingActions";
 import { writeTextToClipboard } from "../shell/platform/clipboard";
 
@@ -106,15 +106,15 @@ export function createFriendsSlice(
       copyFriendCode: async () => {
         const code = get().sharingDashboard?.shareId ?? "";
         if (code === "") {
-          set({ statusMessage: "Load your collection to generate a Friend Code." });
+          get().setStatusMessage("Load your collection to generate a Friend Code.");
           return;
         }
         const copied = await writeTextToClipboard(code);
         if (copied.ok) {
-          set({ statusMessage: "Copied Friend Code." });
+          get().setStatusMessage("Copied Friend Code.");
           get().showToast("success", "Friend Code copied");
         } else {
-          set({ statusMessage: copied.message || "Copy failed" });
+          get().setStatusMessage(copied.message || "Copy failed");
           get().showToast("error", "Copy failed");
         }
       },

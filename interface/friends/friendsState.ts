@@ -1,4 +1,4 @@
-import type { SharingDashboard } from "../cloud/model/sharingDashboard";
+import type { SharingDashboard } from "./model/sharingDashboard";
 
 /** Whom the block confirmation is about, and how the block is sent. */
 export interface BlockTarget {

@@ -1,13 +1,14 @@
 import { accountKeyOf } from "../cloud/model/accountKey";
-import { sharingDashboardFrom, type SharingDashboard } from "../cloud/model/sharingDashboard";
+import { sharingDashboardFrom, type SharingDashboard } from "./model/sharingDashboard";
 import { failureSentence } from "../cloud/model/cloudTexts";
 import { errorText } from "../shell/host";
 import { accountIdentity, summonerIdentity } from "../shell/persistence/accountIdentity";
 import { selectActiveSummoner } from "../shell/selectors";
-import type { AppState } from "../shell/store";
+import type { AppState } from "../app/appState";
+import type { FriendsState } from "./friendsState";
 import type { FriendsContext } from "./friendsContext";
-import { leagueFriendKeys } from "../cloud/model/leagueFriendKeys";
-import { keptSelections } from "../cloud/model/friendsPanels";
+import { leagueFriendKeys } from "./model/leagueFriendKeys";
+import { keptSelections } from "./model/friendsPanels";
 
 export interface DashboardLoadOptions {
   /** Load even when the dashboard for this account is the one held. */
@@ -18,7 +19,7 @@ export interface DashboardLoadOptions {
  * Puts a dashboard (or none) on screen. Ticks that no longer name a League friend or an incoming
  * request go with it, so a bulk action never sends to someone who is no longer listed.
  */
-export function dashboardPatch(state: AppState, dashboard: SharingDashboard | null): Partial<AppState> {
+export function dashboardPatch(state: AppState, dashboard: SharingDashboard | null): Partial<FriendsState> {
   const kept = keptSelections(dashboard, state.selectedLeagueFriends, state.selectedIncomingRequests);
   return {
     sharingDashboard: dashboard,
@@ -50,7 +51,7 @@ async function leagueKeysFor(context: FriendsContext): Promise<string[]> {
     return await leagueFriendKeys(await context.leagueFriends(), active.puuid ?? "");
   } catch (error) {
     const text = error === undefined || error === null ? "" : errorText(error);
-    context.set({ statusMessage: `League friend sync failed: ${text || "unknown LCU error"}` });
+    context.get().setStatusMessage(`League friend sync failed: ${text || "unknown LCU error"}`);
     return [];
   }
 }
@@ -68,7 +69,8 @@ export async function loadDashboard(
   const state = context.get();
   const target = cacheKeyOf(state);
   if ("stop" in target) {
-    context.set({ ...dashboardPatch(state, null), statusMessage: target.stop });
+    context.get().setStatusMessage(target.stop);
+    context.set(dashboardPatch(state, null));
     return false;
   }
   const { key } = target;
@@ -111,7 +113,8 @@ async function runLoad(context: FriendsContext, key: string): Promise<boolean> {
       return true;
     }
     const sentence = failureSentence(answer.failure);
-    context.set({ statusMessage: `Access refresh failed: ${sentence}`, dashboardError: sentence });
+    context.get().setStatusMessage(`Access refresh failed: ${sentence}`);
+    context.set({ dashboardError: sentence });
     context.get().showToast("error", "Access refresh failed");
     return false;
   } finally {

@@ -3,7 +3,7 @@ import { accountKeyOf } from "../cloud/model/accountKey";
 import { sharedCollectionsFrom } from "../cloud/model/sharedCollections";
 import { summonerIdentity } from "../shell/persistence/accountIdentity";
 import { selectEffectiveSummoner } from "../shell/selectors";
-import type { AppState } from "../shell/store";
+import type { AppState } from "../app/appState";
 import type { FriendsContext } from "./friendsContext";
 
 /** "load" when the account or user changed; "refresh" after the Refresh button or an action. */
@@ -24,17 +24,17 @@ export async function loadSharedCollections(context: FriendsContext, kind: Share
   const viewer = viewerOf(state);
   if (viewer === "") {
     // The same empty list stays, so the builder does not take "emptied" for "friends delivered".
-    if (state.sharedCollections.length > 0) context.set({ sharedCollections: [] });
+    if (state.sharedCollections.length > 0) state.receiveSharedCollections([]);
     return;
   }
   const key = await accountKeyOf(summonerIdentity(selectEffectiveSummoner(state)));
   const answer = await context.gateway().call("loadVisibleCollections", { viewerRiotAccountId: key });
   if (viewerOf(context.get()) !== viewer) return;
   if (answer.ok) {
-    context.set({ sharedCollections: sharedCollectionsFrom(answer.value) });
+    context.get().receiveSharedCollections(sharedCollectionsFrom(answer.value));
     return;
   }
   const message = failureSentence(answer.failure);
   const lead = kind === "load" ? "Shared collection load failed" : "Shared collection refresh failed";
-  context.set({ statusMessage: `${lead}: ${message}` });
+  context.get().setStatusMessage(`${lead}: ${message}`);
 }

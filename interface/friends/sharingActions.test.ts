@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { succeeded } from "../cloud/model/cloudFailure";
 import { deferred, FakeGateway, failure } from "../cloud/testing/fakeGateway";
-import type { AppStore } from "../shell/store";
+import type { AppStore } from "../app/appState";
 import { readyStore } from "./testing";
 
 const OWN = "a".repeat(64);

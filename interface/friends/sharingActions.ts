@@ -8,11 +8,11 @@ import type {
   LeagueFriendCandidate,
   ShareRequest,
   SharingDashboard,
-} from "../cloud/model/sharingDashboard";
+} from "./model/sharingDashboard";
 import type { BlockTarget } from "./friendsState";
 import type { FriendsContext } from "./friendsContext";
-import { checkFriendCode, NO_DASHBOARD_TEXT } from "../cloud/model/friendCodeCheck";
-import { withAcceptedRequest, withSentRequest, type Sender } from "../cloud/model/optimisticChanges";
+import { checkFriendCode, NO_DASHBOARD_TEXT } from "./model/friendCodeCheck";
+import { withAcceptedRequest, withSentRequest, type Sender } from "./model/optimisticChanges";
 import { dashboardPatch, forgetDashboardCache, loadDashboard } from "./loadDashboard";
 import { loadSharedCollections } from "./loadSharedCollections";
 
@@ -52,14 +52,12 @@ async function runAction(context: FriendsContext, action: Action): Promise<void>
     const result = await context.gateway().call(action.call, action.data);
     if (result.ok) {
       action.succeeded?.();
-      context.set({ statusMessage: action.message });
+      context.get().setStatusMessage(action.message);
       context.get().showToast("success", action.message);
       await refreshFriends(context);
     } else {
-      context.set({
-        ...dashboardPatch(context.get(), kept),
-        statusMessage: sentenceOr(result.failure, "Sharing action failed."),
-      });
+      context.get().setStatusMessage(sentenceOr(result.failure, "Sharing action failed."));
+      context.set(dashboardPatch(context.get(), kept));
       context.get().showToast("error", "Sharing failed");
     }
   } finally {
@@ -95,15 +93,13 @@ async function runBulk<T>(context: FriendsContext, bulk: BulkAction<T>): Promise
     const failure = results.find((result) => !result.ok);
     if (!failure) {
       const message = bulk.message(results.length);
-      context.set({ statusMessage: message });
+      context.get().setStatusMessage(message);
       context.get().showToast("success", message);
     } else {
       // Restore the dashboard first: the ticks are checked against it.
       context.set(dashboardPatch(context.get(), kept));
-      context.set({
-        [bulk.selection]: keptSelection,
-        statusMessage: sentenceOr(failure.failure, bulk.failed),
-      });
+      context.get().setStatusMessage(sentenceOr(failure.failure, bulk.failed));
+      context.set({ [bulk.selection]: keptSelection });
       context.get().showToast("error", "Sharing failed");
     }
     await refreshFriends(context);
@@ -127,7 +123,7 @@ export async function sendFriendCode(context: FriendsContext): Promise<void> {
   if (state.sharingBusy) return;
   const check = checkFriendCode(state.friendCodeText, state.sharingDashboard);
   if (!check.ok) {
-    context.set({ statusMessage: check.status });
+    context.get().setStatusMessage(check.status);
     if (check.toast) state.showToast("error", check.toast);
     return;
   }
@@ -145,7 +141,7 @@ export async function sendToLeagueFriend(
 ): Promise<void> {
   const dashboard = context.get().sharingDashboard;
   if (!dashboard) {
-    context.set({ statusMessage: NO_DASHBOARD_TEXT });
+    context.get().setStatusMessage(NO_DASHBOARD_TEXT);
     return;
   }
   const sender = senderOf(context);
@@ -161,14 +157,14 @@ export async function sendToSelectedLeagueFriends(context: FriendsContext): Prom
   const state = context.get();
   const dashboard = state.sharingDashboard;
   if (!dashboard) {
-    context.set({ statusMessage: NO_DASHBOARD_TEXT });
+    context.get().setStatusMessage(NO_DASHBOARD_TEXT);
     return;
   }
   const entries = dashboard.leagueFriends.filter((entry) =>
     state.selectedLeagueFriends.includes(entry.accountKey),
   );
   if (entries.length === 0) {
-    context.set({ statusMessage: "Select at least one League friend before sending requests." });
+    context.get().setStatusMessage("Select at least one League friend before sending requests.");
     return;
   }
   const sender = senderOf(context);
@@ -202,7 +198,7 @@ export async function acceptSelectedRequests(context: FriendsContext): Promise<v
     state.selectedIncomingRequests.includes(request.id),
   );
   if (entries.length === 0) {
-    context.set({ statusMessage: "Select at least one incoming request before accepting." });
+    context.get().setStatusMessage("Select at least one incoming request before accepting.");
     return;
   }
   const now = context.now();

@@ -4,7 +4,8 @@ import type { ProofSource } from "../cloud/claimOwnAccount";
 import type { FakeGateway } from "../cloud/testing/fakeGateway";
 import type { LeagueFriend } from "../shell/hostRecords";
 import { collectionOf, runningStatus, summonerOf } from "../shell/testing/fixtures";
-import { createAppStore, readStoredState, type AppStore } from "../shell/store";
+import { storeFromStorage } from "../app/testing/storeFixture";
+import type { AppStore } from "../app/appState";
 import { createFriendsSlice } from "./friendsSlice";
 
 export const OWN_PUUID = "ahri-puuid";
@@ -22,11 +23,11 @@ export function readyStore(
   leagueFriends: () => Promise<LeagueFriend[]> = () => Promise.resolve([]),
   proof: ProofSource = () => Promise.resolve(CLIENT_TOKEN),
 ): AppStore {
-  const app = createAppStore(readStoredState(), () => gateway, undefined, proof);
+  const app = storeFromStorage({ cloud: gateway, proof: proof });
   // The test's friend list replaces the host's; the rest of the store is the real one, and its
   // calls claim the account when the cloud asks for it, as the store's own gateway does.
   const claiming = claimingGateway(gateway, () => app.getState().claimOwnAccount());
-  app.setState(createFriendsSlice(() => claiming, leagueFriends)(app.setState, app.getState, app));
+  app.setState(createFriendsSlice(() => claiming, leagueFriends)(app.setState, app.getState));
   app.setState({
     cloudUser: { uid: "uid-a", isAnonymous: true },
     catalog: { version: "15.23.1" } as Catalog,

@@ -1,5 +1,14 @@
 import defaults from "../../config/deployment.json";
-import type { FirebaseWebConfig } from "../cloud/model/cloudTarget";
+
+/** The Firebase web configuration of the product's cloud project (a deployment setting). */
+export interface FirebaseWebConfig {
+  readonly apiKey: string;
+  readonly authDomain: string;
+  readonly projectId: string;
+  readonly storageBucket: string;
+  readonly messagingSenderId: string;
+  readonly appId: string;
+}
 
 /** Where the interface finds the servers it talks to. */
 export interface Deployment {

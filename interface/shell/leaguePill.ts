@@ -1,5 +1,5 @@
 import { selectAccountsDiffer, selectClientName } from "./selectors";
-import type { AppState } from "./store";
+import type { ShellState } from "./shellState";
 
 /** What the header's League status pill shows. */
 export interface LeaguePill {
@@ -11,7 +11,7 @@ export interface LeaguePill {
   readonly warning: boolean;
 }
 
-export function leaguePill(state: AppState): LeaguePill {
+export function leaguePill(state: ShellState): LeaguePill {
   const name = selectClientName(state);
   const status = state.clientStatus;
   const value = status === null ? "Checking" : !status.is_running ? "Offline" : name || "Signed out";

@@ -7,7 +7,8 @@ import {
   selectDictionary,
   selectEffectiveSummoner,
 } from "./selectors";
-import { collectionOf, runningStatus, storeFromStorage, summonerOf } from "./testing/fixtures";
+import { collectionOf, runningStatus, summonerOf } from "./testing/fixtures";
+import { shellStoreFromStorage } from "./testing/shellStore";
 
 beforeEach(() => localStorage.clear());
 
@@ -22,7 +23,7 @@ describe("client selectors", () => {
     ["running with summoner", runningStatus(summonerOf(PUUID)), "Ahri Main#EUW", "abc-def"],
     ["summoner without puuid", runningStatus(summonerOf(null, { summoner_id: 77 })), "Ahri Main#EUW", "77"],
   ])("%s", (_name, status, name, identity) => {
-    const state = { ...storeFromStorage().getState(), clientStatus: status };
+    const state = { ...shellStoreFromStorage().getState(), clientStatus: status };
     expect(selectClientName(state)).toBe(name);
     expect(selectClientIdentity(state)).toBe(identity);
   });
@@ -32,7 +33,7 @@ describe("effective summoner", () => {
   it("is the signed-in summoner first", () => {
     const summoner = summonerOf("x");
     const state = {
-      ...storeFromStorage().getState(),
+      ...shellStoreFromStorage().getState(),
       clientStatus: runningStatus(summoner),
       localCollection: collectionOf("y"),
     };
@@ -42,7 +43,7 @@ describe("effective summoner", () => {
 
   it("else the local collection's owner, the same object for the same collection", () => {
     const collection = collectionOf(PUUID, { summonerId: 5, profileIconId: null });
-    const state = { ...storeFromStorage().getState(), localCollection: collection };
+    const state = { ...shellStoreFromStorage().getState(), localCollection: collection };
     const owner = selectEffectiveSummoner(state);
     expect(owner).toEqual({
       summoner_id: 5,
@@ -56,12 +57,12 @@ describe("effective summoner", () => {
   });
 
   it("else none", () => {
-    expect(selectEffectiveSummoner(storeFromStorage().getState())).toBeNull();
+    expect(selectEffectiveSummoner(shellStoreFromStorage().getState())).toBeNull();
   });
 });
 
 it("the dictionary follows the language, English for an unknown one", () => {
-  const state = storeFromStorage().getState();
+  const state = shellStoreFromStorage().getState();
   expect(
     selectDictionary({ ...state, preferences: { ...state.preferences, language: "xx" } }).tabs.builder,
   ).toBe("Build");

@@ -1,5 +1,5 @@
 import "./builder.css";
-import { useAppStore } from "../../shell/storeContext";
+import { useAppStore } from "../../app/useAppStore";
 import { ExplanationDialog } from "./ExplanationDialog";
 import { FilterBar } from "./FilterBar";
 import { SaveDialog } from "./SaveDialog";

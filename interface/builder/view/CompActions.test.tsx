@@ -1,7 +1,7 @@
 import { act, cleanup, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { AppStoreProvider } from "../../shell/storeContext";
-import { storeFromStorage } from "../../shell/testing/fixtures";
+import { storeFromStorage } from "../../app/testing/storeFixture";
 import { catalog, slotsWith } from "../model/testing/fixtureCatalog";
 import { CompActions } from "./CompActions";
 

@@ -1,5 +1,5 @@
 import "./saved.css";
-import { useAppStore } from "../../shell/storeContext";
+import { useAppStore } from "../../app/useAppStore";
 import { selectPairings } from "../exportSelectors";
 import { ClipboardIcon, SaveIcon } from "./builderIcons";
 

@@ -1,4 +1,4 @@
-import { ModalDialog } from "./ModalDialog";
+import { ModalDialog } from "../../shell/view/ModalDialog";
 
 /** What "Dravolinistic Only" does, opened from its "?" button. */
 export function ExplanationDialog({ onClose }: { onClose(): void }) {

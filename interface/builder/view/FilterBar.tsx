@@ -1,7 +1,7 @@
 import { useId, useState } from "react";
 import { LANES, LANE_LABELS, type Lane } from "../../catalog/lanes";
 import { selectDictionary } from "../../shell/selectors";
-import { useAppStore } from "../../shell/storeContext";
+import { useAppStore } from "../../app/useAppStore";
 import {
   selectBuilderWords,
   selectChips,

@@ -1,5 +1,5 @@
 import { selectDictionary } from "../../shell/selectors";
-import { useAppStore } from "../../shell/storeContext";
+import { useAppStore } from "../../app/useAppStore";
 import type { RandomMode } from "../model/randomTypes";
 import { selectAnyCollectionAssigned, selectRandomDisabled } from "../synergySelectors";
 import { useBuilderState } from "./useBuilder";

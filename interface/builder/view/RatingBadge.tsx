@@ -1,4 +1,4 @@
-import { useAppStore } from "../../shell/storeContext";
+import { useAppStore } from "../../app/useAppStore";
 import { ratingBadgeText, ratingBadgeTooltip } from "../model/ratingBadge";
 import { selectRatingShown, selectRatingView } from "../synergySelectors";
 

@@ -1,6 +1,6 @@
 import { useEffect, useRef } from "react";
-import { useAppStore } from "../../shell/storeContext";
-import { ModalDialog } from "./ModalDialog";
+import { useAppStore } from "../../app/useAppStore";
+import { ModalDialog } from "../../shell/view/ModalDialog";
 
 /** Names the comp being saved; the name is optional. */
 export function SaveDialog() {

@@ -2,7 +2,7 @@ import "./saved.css";
 import { SkinArt } from "../../catalog/SkinArt";
 import { isLanguage, languageTag } from "../../shell/i18n";
 import { selectDictionary } from "../../shell/selectors";
-import { useAppStore } from "../../shell/storeContext";
+import { useAppStore } from "../../app/useAppStore";
 import { selectSavedLoadouts } from "../exportSelectors";
 import { type SavedLoadoutRecord, savedLoadoutTitle, savedPairingNote } from "../model/savedLoadouts";
 

@@ -1,8 +1,8 @@
 import { selectDictionary } from "../../shell/selectors";
-import { useAppStore } from "../../shell/storeContext";
+import { useAppStore } from "../../app/useAppStore";
 import { selectBuilderWords, selectSlot, selectSlotPlayer } from "../builderSelectors";
 import { skinDetails } from "../model/skinDetails";
-import { ModalDialog } from "./ModalDialog";
+import { ModalDialog } from "../../shell/view/ModalDialog";
 
 /** What the slot's pick is: skin lines, owned chromas, mastery and the player's other skins of the champion. */
 export function SkinDetailsDialog() {

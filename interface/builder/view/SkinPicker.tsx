@@ -2,7 +2,7 @@ import { useVirtualizer } from "@tanstack/react-virtual";
 import { useEffect, useRef, useState } from "react";
 import { SkinArt } from "../../catalog/SkinArt";
 import { selectDictionary } from "../../shell/selectors";
-import { useAppStore } from "../../shell/storeContext";
+import { useAppStore } from "../../app/useAppStore";
 import { selectFormatCount, selectPickerList, selectSlotPlayer } from "../builderSelectors";
 import { type Candidate, captionChroma } from "../model/candidateList";
 import { masteryLevel, ownsSkin } from "../model/ownership";

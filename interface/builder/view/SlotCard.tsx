@@ -2,7 +2,7 @@ import { LANE_LABELS, LANES } from "../../catalog/lanes";
 import { SkinArt } from "../../catalog/SkinArt";
 import { formIndex } from "../../catalog/skinQueries";
 import { selectDictionary } from "../../shell/selectors";
-import { useAppStore } from "../../shell/storeContext";
+import { useAppStore } from "../../app/useAppStore";
 import {
   selectBuilderWords,
   selectFitAvailable,

@@ -1,6 +1,6 @@
 import type { ChampionRecord } from "../../catalog/catalogTypes";
 import { selectDictionary } from "../../shell/selectors";
-import { useAppStore } from "../../shell/storeContext";
+import { useAppStore } from "../../app/useAppStore";
 import { selectAnyFriendOffered, selectBuilderWords, selectPlayers } from "../builderSelectors";
 import { championLabel } from "../model/championLockInput";
 import { ALL_SKINS_NAME, ANY_COLLECTION_NAME, collectionPlayersByName } from "../model/players";

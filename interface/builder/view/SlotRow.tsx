@@ -3,7 +3,7 @@ import { LANE_LABELS, LANES } from "../../catalog/lanes";
 import { SkinArt } from "../../catalog/SkinArt";
 import { shownName } from "../../catalog/skinQueries";
 import { selectDictionary } from "../../shell/selectors";
-import { useAppStore } from "../../shell/storeContext";
+import { useAppStore } from "../../app/useAppStore";
 import { selectSlotPlayer } from "../builderSelectors";
 import { SlotCard } from "./SlotCard";
 import { type DragPreviewState, useSlotDrag } from "./useSlotDrag";

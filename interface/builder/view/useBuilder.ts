@@ -1,5 +1,5 @@
-import { useAppStore } from "../../shell/storeContext";
-import type { AppState } from "../../shell/store";
+import { useAppStore } from "../../app/useAppStore";
+import type { AppState } from "../../app/appState";
 import { useShallow } from "zustand/react/shallow";
 
 /** Reads several values from the store at once; redraws when any of them changes. */

@@ -6,7 +6,7 @@ import {
   type PointerEvent as ReactPointerEvent,
   type RefObject,
 } from "react";
-import { useAppStoreApi } from "../../shell/storeContext";
+import { useAppStoreApi } from "../../app/useAppStore";
 import { type SlotBox, clickSuppressed, dragTarget, movedBeyondThreshold } from "../model/slotDrag";
 import type { SlotRecord } from "../model/slotRecord";
 

@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useState, type KeyboardEvent, type RefObject } from "react";
 import { LANE_LABELS, LANES } from "../../catalog/lanes";
-import { useAppStoreApi } from "../../shell/storeContext";
+import { useAppStoreApi } from "../../app/useAppStore";
 import { isLaneLocked } from "../model/filterRecord";
 import { keyboardMoveTarget } from "../model/slotDrag";
 import type { SlotRecord } from "../model/slotRecord";

@@ -1,14 +1,5 @@
+import type { FirebaseWebConfig } from "../../shell/deployment";
 import type { CloudFailure } from "./cloudFailure";
-
-/** The Firebase web configuration of the product's cloud project (a deployment setting). */
-export interface FirebaseWebConfig {
-  readonly apiKey: string;
-  readonly authDomain: string;
-  readonly projectId: string;
-  readonly storageBucket: string;
-  readonly messagingSenderId: string;
-  readonly appId: string;
-}
 
 /** Where the gateway connects: the hosted project, or the local cloud's emulators. */
 export type CloudTarget =

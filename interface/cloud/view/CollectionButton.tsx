@@ -1,5 +1,5 @@
 import { useShallow } from "zustand/react/shallow";
-import { useAppStore } from "../../shell/storeContext";
+import { useAppStore } from "../../app/useAppStore";
 import { selectCollectionButton } from "../syncSelectors";
 
 /** The header's button that reads the collection from the League client. */

@@ -1,6 +1,6 @@
 import { useLayoutEffect, useRef } from "react";
 import { selectDictionary } from "../../shell/selectors";
-import { useAppStore } from "../../shell/storeContext";
+import { useAppStore } from "../../app/useAppStore";
 import { friendCodeInput } from "../friendCodeInput";
 import { selectAddControlsLocked } from "../friendsSelectors";
 import { FriendsPanel } from "./FriendRow";

@@ -1,6 +1,6 @@
-import { ModalDialog } from "../../builder/view/ModalDialog";
+import { ModalDialog } from "../../shell/view/ModalDialog";
 import { selectDictionary } from "../../shell/selectors";
-import { useAppStore } from "../../shell/storeContext";
+import { useAppStore } from "../../app/useAppStore";
 
 /** Asks before blocking: a block also ends the friendship and stops new requests. */
 export function BlockConfirmation() {

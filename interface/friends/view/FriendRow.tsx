@@ -1,5 +1,5 @@
 import type { ReactNode } from "react";
-import { avatarLetters } from "../../cloud/model/friendsPanels";
+import { avatarLetters } from "../model/friendsPanels";
 
 export interface FriendRowProps {
   readonly name: string;

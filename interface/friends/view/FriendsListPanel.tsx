@@ -1,7 +1,7 @@
 import { selectDictionary } from "../../shell/selectors";
-import { useAppStore } from "../../shell/storeContext";
-import { friendTime, matchingFriends } from "../../cloud/model/friendsPanels";
-import { OPTIMISTIC_PREFIX } from "../../cloud/model/optimisticChanges";
+import { useAppStore } from "../../app/useAppStore";
+import { friendTime, matchingFriends } from "../model/friendsPanels";
+import { OPTIMISTIC_PREFIX } from "../model/optimisticChanges";
 import { EmptyPanel, FriendRow, FriendsPanel, NO_ENTRIES } from "./FriendRow";
 
 /** The Dravolin friends, searchable by name, to remove or block. */

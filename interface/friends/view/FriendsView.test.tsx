@@ -4,7 +4,7 @@ import { succeeded } from "../../cloud/model/cloudFailure";
 import { deferred, FakeGateway, failure } from "../../cloud/testing/fakeGateway";
 import { AppStoreProvider } from "../../shell/storeContext";
 import { runningStatus, summonerOf } from "../../shell/testing/fixtures";
-import type { AppStore } from "../../shell/store";
+import type { AppStore } from "../../app/appState";
 import { readyStore } from "../testing";
 import { FriendsView } from "./FriendsView";
 

@@ -1,6 +1,6 @@
 import "./friends.css";
 import { selectDictionary } from "../../shell/selectors";
-import { useAppStore } from "../../shell/storeContext";
+import { useAppStore } from "../../app/useAppStore";
 import { selectFriendsNotReady, selectFriendsStatusLine } from "../friendsSelectors";
 import { AddFriendPanels } from "./AddFriendPanels";
 import { BlockConfirmation } from "./BlockConfirmation";

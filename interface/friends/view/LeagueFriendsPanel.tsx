@@ -1,7 +1,7 @@
 import { selectDictionary } from "../../shell/selectors";
-import { useAppStore } from "../../shell/storeContext";
+import { useAppStore } from "../../app/useAppStore";
 import { selectAddControlsLocked } from "../friendsSelectors";
-import { allSelected } from "../../cloud/model/friendsPanels";
+import { allSelected } from "../model/friendsPanels";
 import { BulkTools, EmptyPanel, FriendRow, FriendsPanel, NO_ENTRIES, RowTick } from "./FriendRow";
 
 /** League friends who sync with Dravolin and are not connected yet, with single and bulk sending. */

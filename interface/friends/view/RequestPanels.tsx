@@ -1,6 +1,6 @@
 import { selectDictionary } from "../../shell/selectors";
-import { useAppStore } from "../../shell/storeContext";
-import { allSelected } from "../../cloud/model/friendsPanels";
+import { useAppStore } from "../../app/useAppStore";
+import { allSelected } from "../model/friendsPanels";
 import { BulkTools, EmptyPanel, FriendRow, FriendsPanel, NO_ENTRIES, RowTick } from "./FriendRow";
 
 /** Requests sent to this Riot account, to accept one by one or together, decline or block. */

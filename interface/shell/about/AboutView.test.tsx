@@ -3,7 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import defaults from "../../../config/deployment.json";
 import { LEGAL_NOTICE } from "../legalNotice";
 import { AppStoreProvider } from "../storeContext";
-import { storeFromStorage } from "../testing/fixtures";
+import { shellStoreFromStorage } from "../testing/shellStore";
 import { AboutView } from "./AboutView";
 
 beforeEach(() => {
@@ -16,7 +16,7 @@ beforeEach(() => {
     this.open = false;
   };
   render(
-    <AppStoreProvider store={storeFromStorage()}>
+    <AppStoreProvider store={shellStoreFromStorage()}>
       <AboutView />
     </AppStoreProvider>,
   );

@@ -1,14 +1,14 @@
-import { useAppStore } from "../storeContext";
+import { useShellStore } from "../storeContext";
 import { LegalDialog } from "./LegalDialog";
 import { MAKERS_NOTE } from "./makersNote";
 import "./about.css";
 
 /** The maker's note, the legal texts and the way to the donation page. */
 export function AboutView() {
-  const legalDialog = useAppStore((state) => state.legalDialog);
-  const openLegal = useAppStore((state) => state.openLegalDialog);
-  const closeLegal = useAppStore((state) => state.closeLegalDialog);
-  const openDonationPage = useAppStore((state) => state.openDonationPage);
+  const legalDialog = useShellStore((state) => state.legalDialog);
+  const openLegal = useShellStore((state) => state.openLegalDialog);
+  const closeLegal = useShellStore((state) => state.closeLegalDialog);
+  const openDonationPage = useShellStore((state) => state.openDonationPage);
   return (
     <div className="about-panel">
       <div className="about-note">

@@ -1,4 +1,4 @@
-import { ModalDialog } from "../../builder/view/ModalDialog";
+import { ModalDialog } from "../view/ModalDialog";
 import { LEGAL_TEXTS, type LegalTextName } from "./legalTexts";
 
 /** One of the legal texts; closed by its button, Escape or a click outside it. */

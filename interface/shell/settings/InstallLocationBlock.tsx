@@ -1,19 +1,19 @@
 import { useShallow } from "zustand/react/shallow";
 import { selectDictionary } from "../selectors";
-import { useAppStore } from "../storeContext";
+import { useShellStore } from "../storeContext";
 import { installBlockText } from "./installBlockText";
 
 /** Where League is installed, and the two ways to find it when it is not known. */
 export function InstallLocationBlock() {
-  const { labels, status, searching } = useAppStore(
+  const { labels, status, searching } = useShellStore(
     useShallow((state) => ({
       labels: selectDictionary(state).settings,
       status: state.installStatus,
       searching: state.installSearching,
     })),
   );
-  const scan = useAppStore((state) => state.scanInstallLocation);
-  const choose = useAppStore((state) => state.chooseInstallLocation);
+  const scan = useShellStore((state) => state.scanInstallLocation);
+  const choose = useShellStore((state) => state.chooseInstallLocation);
   const text = installBlockText(status, labels);
   return (
     <section className="install-block" aria-labelledby="install-block-title">

@@ -2,31 +2,24 @@ import { act, cleanup, fireEvent, render, screen, within } from "@testing-librar
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { InstallLocationStatus, LcuStatus } from "../hostRecords";
 import type { PreferenceName } from "../persistence/preferences";
-import type { AppStore } from "../store";
+import type { ShellStore } from "../shellState";
 import { AppStoreProvider } from "../storeContext";
-import { collectionOf, runningStatus, stored, storeFromStorage, summonerOf } from "../testing/fixtures";
+import { collectionOf, runningStatus, stored, summonerOf } from "../testing/fixtures";
+import { shellStoreFromStorage } from "../testing/shellStore";
+import { ShellPartsProvider } from "../view/shellParts";
+import { CheckRow } from "./CheckRow";
 import { SettingsView } from "./SettingsView";
 
 const A = "aaaaaaaa-0000-0000-0000-000000000001";
 const B = "bbbbbbbb-0000-0000-0000-000000000002";
 
-function renderSettings(app: AppStore = storeFromStorage()) {
+function renderSettings(app: ShellStore = shellStoreFromStorage()) {
   render(
     <AppStoreProvider store={app}>
       <SettingsView />
     </AppStoreProvider>,
   );
   return app;
-}
-
-/** Every stored key and its text. */
-function storage(): Record<string, string | null> {
-  const entries: Record<string, string | null> = {};
-  for (let i = 0; i < localStorage.length; i += 1) {
-    const key = localStorage.key(i)!;
-    entries[key] = localStorage.getItem(key);
-  }
-  return entries;
 }
 
 const checkbox = (name: string) => screen.getByRole("checkbox", { name }) as HTMLInputElement;
@@ -39,18 +32,24 @@ afterEach(() => {
 
 describe("preference rows", () => {
   it("lists the rows in order", () => {
-    const app = storeFromStorage();
+    const app = shellStoreFromStorage();
     app.setState({ clientStatus: runningStatus(summonerOf(A)), localCollection: collectionOf(A) });
+    // A feature's own setting goes after the language.
+    const FeatureSetting = () => <CheckRow label="Feature Setting" checked={false} onChange={() => {}} />;
     const { container } = render(
       <AppStoreProvider store={app}>
-        <SettingsView />
+        <ShellPartsProvider
+          parts={{ headerItems: [], banners: [], settingsItems: [FeatureSetting], tabs: {} }}
+        >
+          <SettingsView />
+        </ShellPartsProvider>
       </AppStoreProvider>,
     );
     const labels = [...container.querySelectorAll(".settings-row .settings-label")].map((l) => l.textContent);
     expect(labels).toEqual([
       "Theme",
       "Language",
-      "Include Base",
+      "Feature Setting",
       "Dravolin Rating",
       "Show Mastery",
       "Hide Legacy from Random",
@@ -64,7 +63,7 @@ describe("preference rows", () => {
     ["Hide Legacy from Random", "hideLegacyFromRandom", "dravolin:hide-legacy-from-random:v1", true],
     ["Auto sync on launch", "autoSyncOnClientDiscovery", "dravolin:auto-sync-on-client-discovery:v1", false],
   ])("%s: default, takes effect and is stored under its key", (name, preference, key, byDefault) => {
-    const app = storeFromStorage();
+    const app = shellStoreFromStorage();
     app.setState({ clientStatus: runningStatus(summonerOf(A)), localCollection: collectionOf(A) });
     renderSettings(app);
     expect(checkbox(name).checked).toBe(byDefault);
@@ -72,27 +71,6 @@ describe("preference rows", () => {
     expect(app.getState().preferences[preference]).toBe(!byDefault);
     expect(stored(key)).toBe(!byDefault);
     expect(checkbox(name).checked).toBe(!byDefault);
-  });
-
-  it("Include Base switches the Build tab's base skins and is never stored", () => {
-    // With an account in use, so its stored record is written on changes too.
-    const app = storeFromStorage();
-    app.setState({ accountIdentity: A, localCollection: collectionOf(A) });
-    app.getState().setPreference("showMastery", false);
-    renderSettings(app);
-    const before = storage();
-    expect(Object.keys(before)).toEqual(
-      expect.arrayContaining(["dravolin:show-mastery:v1", `dravolin:riot-account-state:v1:${A}`]),
-    );
-    expect(checkbox("Include Base").checked).toBe(false);
-    fireEvent.click(checkbox("Include Base"));
-    expect(app.getState().filters.excludeBase).toBe(false);
-    expect(checkbox("Include Base").checked).toBe(true);
-    expect(storage()).toEqual(before);
-
-    // Reset Filters (and so an account switch or a restart) unticks it again.
-    act(() => app.getState().resetFilters());
-    expect(checkbox("Include Base").checked).toBe(false);
   });
 
   it("the theme menu lists the eleven themes and stores the choice", () => {
@@ -144,7 +122,7 @@ describe("preference rows", () => {
     ["a collection while the client is closed", offline, A, false],
     ["a collection before the first client status", null, A, false],
   ])("Auto sync on launch with %s", (_name, client, collection, shown) => {
-    const app = storeFromStorage();
+    const app = shellStoreFromStorage();
     app.setState({ clientStatus: client, localCollection: collection ? collectionOf(collection) : null });
     renderSettings(app);
     expect(screen.queryByRole("checkbox", { name: "Auto sync on launch" }) !== null).toBe(shown);
@@ -177,7 +155,7 @@ describe("League install block", () => {
       "League of Legends cannot be found.",
     ],
   ])("%s", (_name, status, title, pill, line) => {
-    const app = storeFromStorage();
+    const app = shellStoreFromStorage();
     app.setState({ installStatus: status });
     renderSettings(app);
     expect(within(block()).getByRole("heading").textContent).toBe(title);

@@ -2,8 +2,10 @@ import { useId } from "react";
 import { useShallow } from "zustand/react/shallow";
 import { LANGUAGES } from "../i18n";
 import { selectAccentTheme, selectCollectionReady, selectDictionary } from "../selectors";
-import { useAppStore } from "../storeContext";
+import { useShellStore } from "../storeContext";
 import { ACCENT_THEMES } from "../theme/accentThemes";
+import { useShellParts } from "../view/shellParts";
+import { CheckRow } from "./CheckRow";
 import { InstallLocationBlock } from "./InstallLocationBlock";
 import "./settings.css";
 
@@ -44,55 +46,18 @@ function MenuRow({
   );
 }
 
-function CheckRow({
-  label,
-  description,
-  checked,
-  onChange,
-}: {
-  label: string;
-  description?: string;
-  checked: boolean;
-  onChange(checked: boolean): void;
-}) {
-  const id = useId();
-  return (
-    <div className="settings-row settings-row--check">
-      <input
-        id={id}
-        type="checkbox"
-        className="settings-check"
-        checked={checked}
-        aria-describedby={description ? `${id}-description` : undefined}
-        onChange={(event) => onChange(event.currentTarget.checked)}
-      />
-      <div>
-        <label className="settings-label" htmlFor={id}>
-          {label}
-        </label>
-        {description && (
-          <p id={`${id}-description`} className="settings-description">
-            {description}
-          </p>
-        )}
-      </div>
-    </div>
-  );
-}
-
 /** The user's preferences and the League install location; each change takes effect at once. */
 export function SettingsView() {
-  const dictionary = useAppStore(selectDictionary);
-  const { preferences, accentTheme, includeBase, collectionReady } = useAppStore(
+  const dictionary = useShellStore(selectDictionary);
+  const { preferences, accentTheme, collectionReady } = useShellStore(
     useShallow((state) => ({
       preferences: state.preferences,
       accentTheme: selectAccentTheme(state),
-      includeBase: !state.filters.excludeBase,
       collectionReady: selectCollectionReady(state),
     })),
   );
-  const setPreference = useAppStore((state) => state.setPreference);
-  const setIncludeBase = useAppStore((state) => state.setIncludeBase);
+  const setPreference = useShellStore((state) => state.setPreference);
+  const { settingsItems } = useShellParts();
   const { settings } = dictionary;
   return (
     <div className="settings-panel">
@@ -110,12 +75,9 @@ export function SettingsView() {
         options={LANGUAGES}
         onChange={(language) => setPreference("language", language)}
       />
-      <CheckRow
-        label={dictionary.filters.includeBase}
-        description="While checked, show Default (No Skin) Splash Arts on the Build screen."
-        checked={includeBase}
-        onChange={setIncludeBase}
-      />
+      {settingsItems.map((Item, at) => (
+        <Item key={at} />
+      ))}
       <CheckRow
         label="Dravolin Rating"
         description="While checked, show the Dravolin Rating when Dravolinistic Only is enabled."

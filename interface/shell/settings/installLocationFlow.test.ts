@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { InstallLocationStatus } from "../hostRecords";
-import type { AppStore } from "../store";
-import { storeFromStorage } from "../testing/fixtures";
+import type { ShellStore } from "../shellState";
+import { shellStoreFromStorage } from "../testing/shellStore";
 import type { InstallSearch } from "./installLocationOutcome";
 
 const COMMANDS: Record<InstallSearch, string> = {
@@ -24,7 +24,7 @@ const record = (fields: Partial<InstallLocationStatus>): InstallLocationStatus =
   ...fields,
 });
 
-let app: AppStore;
+let app: ShellStore;
 let hostAnswer: (command: string) => Promise<unknown>;
 let bridge: ReturnType<typeof vi.fn>;
 
@@ -33,7 +33,7 @@ beforeEach(() => {
   vi.useFakeTimers();
   bridge = vi.fn((command: string) => hostAnswer(command));
   window.__DRAVOLIN__ = { invoke: bridge };
-  app = storeFromStorage();
+  app = shellStoreFromStorage();
   app.setState({ installStatus: earlier });
 });
 

@@ -1,7 +1,7 @@
 import type { LegalTextName } from "../about/legalTexts";
 import { deployment } from "../host";
 import { openWebPage } from "../opener";
-import type { AppSlice } from "../store";
+import type { ShellSlice } from "../shellState";
 
 /** The About tab's legal dialog and its link out to the donation page. */
 export interface AboutSlice {
@@ -13,7 +13,7 @@ export interface AboutSlice {
   openDonationPage(): Promise<void>;
 }
 
-export const createAboutSlice: AppSlice<AboutSlice> = (set) => ({
+export const createAboutSlice: ShellSlice<AboutSlice> = (set) => ({
   legalDialog: null,
   openLegalDialog: (text) => set({ legalDialog: text }),
   closeLegalDialog: () => set({ legalDialog: null }),

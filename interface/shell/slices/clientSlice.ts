@@ -1,6 +1,6 @@
 import { holdClientStatus } from "../clientStatusHold";
 import { installStatusFromClient, type InstallLocationStatus, type LcuStatus } from "../hostRecords";
-import type { AppSlice } from "../store";
+import type { ShellSlice } from "../shellState";
 
 /** What the host last said about the League client and the install folder. */
 export interface ClientSlice {
@@ -18,7 +18,7 @@ export interface ClientSlice {
   setInstallStatus(status: InstallLocationStatus): void;
 }
 
-export const createClientSlice: AppSlice<ClientSlice> = (set, get) => ({
+export const createClientSlice: ShellSlice<ClientSlice> = (set, get) => ({
   clientStatus: null,
   uncertainClientAnswers: 0,
   installStatus: null,

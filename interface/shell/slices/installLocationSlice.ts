@@ -8,7 +8,7 @@ import {
   type InstallOutcome,
   type InstallSearch,
 } from "../settings/installLocationOutcome";
-import type { AppSlice } from "../store";
+import type { ShellSlice } from "../shellState";
 
 /** The Settings tab's two ways to find the League install folder. */
 export interface InstallLocationSlice {
@@ -25,7 +25,7 @@ const REQUESTS: Readonly<Record<InstallSearch, () => Promise<InstallLocationStat
   choose: requestInstallChoice,
 };
 
-export const createInstallLocationSlice: AppSlice<InstallLocationSlice> = (set, get) => {
+export const createInstallLocationSlice: ShellSlice<InstallLocationSlice> = (set, get) => {
   const apply = ({ installStatus, statusMessage, toast }: InstallOutcome) => {
     if (installStatus) get().setInstallStatus(installStatus);
     get().setStatusMessage(statusMessage);

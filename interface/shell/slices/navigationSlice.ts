@@ -1,4 +1,4 @@
-import type { AppSlice } from "../store";
+import type { ShellSlice } from "../shellState";
 
 /** The six tabs, in header order. */
 export const TABS = ["builder", "access", "saved", "data", "about", "settings"] as const;
@@ -17,7 +17,7 @@ export interface NavigationSlice {
   closePicker(): void;
 }
 
-export const createNavigationSlice: AppSlice<NavigationSlice> = (set) => ({
+export const createNavigationSlice: ShellSlice<NavigationSlice> = (set) => ({
   activeTab: "builder",
   pickerSlotId: null,
   selectTab: (tab) => set({ activeTab: tab, pickerSlotId: null }),

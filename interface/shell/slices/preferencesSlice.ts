@@ -1,6 +1,6 @@
 import { DEFAULT_LANGUAGE, isLanguage } from "../i18n";
 import type { PreferenceName, Preferences } from "../persistence/preferences";
-import type { AppSlice } from "../store";
+import type { ShellSlice } from "../shellState";
 import { DEFAULT_ACCENT_THEME, isAccentTheme } from "../theme/accentThemes";
 import { toggledColorMode } from "../theme/colorMode";
 
@@ -15,7 +15,7 @@ export interface PreferencesSlice {
 }
 
 export const createPreferencesSlice =
-  (stored: Preferences): AppSlice<PreferencesSlice> =>
+  (stored: Preferences): ShellSlice<PreferencesSlice> =>
   (set, get) => {
     const setPreference = <P extends PreferenceName>(name: P, value: Preferences[P]) => {
       const preferences = get().preferences;

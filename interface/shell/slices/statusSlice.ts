@@ -1,4 +1,4 @@
-import type { AppSlice } from "../store";
+import type { ShellSlice } from "../shellState";
 
 /** How long a toast stays after it was last set. */
 export const TOAST_MS = 2400;
@@ -28,7 +28,7 @@ export interface StatusSlice {
   dismissToast(): void;
 }
 
-export const createStatusSlice: AppSlice<StatusSlice> = (set) => {
+export const createStatusSlice: ShellSlice<StatusSlice> = (set) => {
   let removal: ReturnType<typeof setTimeout> | undefined;
   function show(toast: Toast, forMs: number) {
     clearTimeout(removal);

@@ -2,7 +2,7 @@ import { errorText } from "../host";
 import { requestClientStatus } from "../hostCommands";
 import { failedStatusRequest } from "../hostRecords";
 import { always, applyIfCurrent, type IsCurrent } from "../latestAnswer";
-import type { AppStore } from "../store";
+import type { ShellStore } from "../shellState";
 import type { LaunchContext } from "./launch";
 
 export const CLIENT_POLL_MS = 5000;
@@ -11,7 +11,7 @@ export const CLIENT_POLL_MS = 5000;
  * Asks for the client status once; the answer (or, for a failed request, a not-running status
  * carrying the failure) is applied when it arrives, if the shell is still there.
  */
-export function refreshClientStatus(store: AppStore, isCurrent: IsCurrent = always): void {
+export function refreshClientStatus(store: ShellStore, isCurrent: IsCurrent = always): void {
   applyIfCurrent(
     requestClientStatus(),
     isCurrent,

@@ -1,6 +1,5 @@
 import type { LcuStatus, SummonerIdentity } from "../hostRecords";
 import type { LocalCollection } from "../persistence/accountState";
-import { createAppStore, readStoredState, type AppStore } from "../store";
 
 export function collectionOf(puuid: string | null, fields: Partial<LocalCollection> = {}): LocalCollection {
   return {
@@ -52,9 +51,4 @@ export function store(key: string, value: unknown): void {
 export function stored(key: string): unknown {
   const text = localStorage.getItem(key);
   return text === null ? undefined : (JSON.parse(text) as unknown);
-}
-
-/** A store started from whatever is in storage now, as a launch would. */
-export function storeFromStorage(): AppStore {
-  return createAppStore(readStoredState());
 }

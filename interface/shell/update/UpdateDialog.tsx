@@ -1,5 +1,5 @@
 import { useEffect, useRef } from "react";
-import { useAppStore } from "../storeContext";
+import { useShellStore } from "../storeContext";
 import "./update.css";
 import { dialogNotes, dialogTitle } from "./updateModel";
 
@@ -8,9 +8,9 @@ import { dialogNotes, dialogTitle } from "./updateModel";
  * with "Later" or "Update".
  */
 export function UpdateDialog() {
-  const update = useAppStore((state) => state.update);
-  const dismiss = useAppStore((state) => state.dismissUpdate);
-  const install = useAppStore((state) => state.installUpdate);
+  const update = useShellStore((state) => state.update);
+  const dismiss = useShellStore((state) => state.dismissUpdate);
+  const install = useShellStore((state) => state.installUpdate);
   const dialog = useRef<HTMLDivElement>(null);
   const open = update.phase !== "none";
   // Keyboard users land in the dialog when it opens.

@@ -1,8 +1,8 @@
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { defaultCloudGateway } from "../../cloud/defaultGateway";
-import { createAppStore, readStoredState, type AppStore } from "../store";
+import type { ShellStore } from "../shellState";
 import { AppStoreProvider } from "../storeContext";
+import { shellStoreFromStorage } from "../testing/shellStore";
 import { UpdateDialog } from "./UpdateDialog";
 import type { UpdateGateway } from "./updateGateway";
 import type { UpdateOffer } from "./updateModel";
@@ -36,8 +36,8 @@ function fakeUpdater() {
   };
 }
 
-function renderDialog(updater: UpdateGateway): AppStore {
-  const app = createAppStore(readStoredState(), defaultCloudGateway, () => updater);
+function renderDialog(updater: UpdateGateway): ShellStore {
+  const app = shellStoreFromStorage(updater);
   render(
     <AppStoreProvider store={app}>
       <UpdateDialog />

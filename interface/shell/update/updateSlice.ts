@@ -1,6 +1,6 @@
 import { errorText } from "../host";
 import type { IsCurrent } from "../latestAnswer";
-import type { AppSlice } from "../store";
+import type { ShellSlice } from "../shellState";
 import type { UpdateGateway } from "./updateGateway";
 import {
   installFailedStatus,
@@ -26,7 +26,7 @@ export interface UpdateSlice {
 }
 
 export const createUpdateSlice =
-  (updater: () => UpdateGateway): AppSlice<UpdateSlice> =>
+  (updater: () => UpdateGateway): ShellSlice<UpdateSlice> =>
   (set, get) => ({
     update: NO_UPDATE,
     checkForUpdate: async (isCurrent) => {

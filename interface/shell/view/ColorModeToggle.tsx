@@ -1,10 +1,10 @@
-import { useAppStore } from "../storeContext";
+import { useShellStore } from "../storeContext";
 import { isLightMode } from "../theme/colorMode";
 import { MoonIcon, SunIcon } from "./icons";
 
 export function ColorModeToggle() {
-  const light = useAppStore((state) => isLightMode(state.preferences.colorMode));
-  const toggleColorMode = useAppStore((state) => state.toggleColorMode);
+  const light = useShellStore((state) => isLightMode(state.preferences.colorMode));
+  const toggleColorMode = useShellStore((state) => state.toggleColorMode);
   return (
     <button
       type="button"

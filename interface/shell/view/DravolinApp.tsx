@@ -1,26 +1,40 @@
 import { useEffect, type ReactNode } from "react";
-import { launchShell } from "../startup/launch";
-import type { AppStore } from "../store";
+import type { StoreApi } from "zustand/vanilla";
+import type { ShellState } from "../shellState";
+import { launchShell, type LaunchStep } from "../startup/launch";
 import { AppStoreProvider } from "../storeContext";
 import { AppShell } from "./AppShell";
 import { RenderErrorGuard } from "./RenderErrorGuard";
+import { ShellPartsProvider, type ShellParts } from "./shellParts";
+
+interface AppProps<State extends ShellState> {
+  readonly store: StoreApi<State>;
+  readonly parts: ShellParts;
+  readonly launchSteps: readonly LaunchStep<State>[];
+}
 
 /**
  * Runs the launch's background work once the interface has been drawn, for as long as the
  * window lives. It sits outside the render-error guard so that a drawing failure (and "Try
  * again") never restarts or stops it.
  */
-function Lifetime({ store, children }: { store: AppStore; children: ReactNode }) {
-  useEffect(() => launchShell(store), [store]);
+function Lifetime<State extends ShellState>({
+  store,
+  launchSteps,
+  children,
+}: Omit<AppProps<State>, "parts"> & { children: ReactNode }) {
+  useEffect(() => launchShell(store, launchSteps), [store, launchSteps]);
   return children;
 }
 
-export function DravolinApp({ store }: { store: AppStore }) {
+export function DravolinApp<State extends ShellState>({ store, parts, launchSteps }: AppProps<State>) {
   return (
-    <Lifetime store={store}>
+    <Lifetime store={store} launchSteps={launchSteps}>
       <RenderErrorGuard>
         <AppStoreProvider store={store}>
-          <AppShell />
+          <ShellPartsProvider parts={parts}>
+            <AppShell />
+          </ShellPartsProvider>
         </AppStoreProvider>
       </RenderErrorGuard>
     </Lifetime>

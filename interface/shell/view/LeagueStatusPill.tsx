@@ -1,9 +1,9 @@
 import { useShallow } from "zustand/react/shallow";
 import { leaguePill } from "../leaguePill";
-import { useAppStore } from "../storeContext";
+import { useShellStore } from "../storeContext";
 
 export function LeagueStatusPill() {
-  const pill = useAppStore(useShallow(leaguePill));
+  const pill = useShellStore(useShallow(leaguePill));
   const className = [
     "status-pill",
     pill.muted && "status-pill--muted",

@@ -1,19 +1,29 @@
 import { cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, expect, it, vi } from "vitest";
-import { AppStoreProvider, useAppStore } from "../storeContext";
-import { collectionOf, storeFromStorage } from "../testing/fixtures";
+import { AppStoreProvider, useShellStore } from "../storeContext";
+import { collectionOf } from "../testing/fixtures";
+import { shellStoreFromStorage } from "../testing/shellStore";
 import { AppShell } from "./AppShell";
 import { RenderErrorGuard } from "./RenderErrorGuard";
 import { ROOT_OPTIONS } from "./rootOptions";
+import { ShellPartsProvider, type ShellParts } from "./shellParts";
 
 let broken = false;
 
 /** A view that fails to draw on the Friends tab while `broken` is set. */
 function FragileFriendsView() {
-  const tab = useAppStore((state) => state.activeTab);
+  const tab = useShellStore((state) => state.activeTab);
   if (broken && tab === "access") throw new Error("friends list exploded");
   return null;
 }
+
+/** A page whose Friends tab is the fragile view. */
+const PARTS: ShellParts = {
+  headerItems: [],
+  banners: [],
+  settingsItems: [],
+  tabs: { access: { view: FragileFriendsView, heading: "shown" } },
+};
 
 beforeEach(() => {
   localStorage.clear();
@@ -27,13 +37,14 @@ afterEach(() => {
 it("replaces the page by the error panel and 'Try again' brings the same state back", () => {
   const errors = vi.spyOn(console, "error").mockImplementation(() => {});
   const warnings = vi.spyOn(console, "warn").mockImplementation(() => {});
-  const app = storeFromStorage();
+  const app = shellStoreFromStorage();
   app.setState({ localCollection: collectionOf("abc"), accountIdentity: "abc" });
   render(
     <RenderErrorGuard>
       <AppStoreProvider store={app}>
-        <AppShell />
-        <FragileFriendsView />
+        <ShellPartsProvider parts={PARTS}>
+          <AppShell />
+        </ShellPartsProvider>
       </AppStoreProvider>
     </RenderErrorGuard>,
     { onCaughtError: ROOT_OPTIONS.onCaughtError },
@@ -63,7 +74,7 @@ it("replaces the page by the error panel and 'Try again' brings the same state b
 
 it("shows the panel again when the view still fails", () => {
   vi.spyOn(console, "error").mockImplementation(() => {});
-  const app = storeFromStorage();
+  const app = shellStoreFromStorage();
   app.getState().selectTab("access");
   broken = true;
   render(

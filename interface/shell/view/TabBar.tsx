@@ -1,14 +1,16 @@
 import { selectDictionary } from "../selectors";
 import { TABS } from "../slices/navigationSlice";
-import { useAppStore } from "../storeContext";
+import { useShellStore } from "../storeContext";
+import { useShellParts } from "./shellParts";
 
 export function TabBar() {
-  const tabs = useAppStore((state) => selectDictionary(state).tabs);
-  const activeTab = useAppStore((state) => state.activeTab);
-  const selectTab = useAppStore((state) => state.selectTab);
+  const tabs = useShellStore((state) => selectDictionary(state).tabs);
+  const activeTab = useShellStore((state) => state.activeTab);
+  const selectTab = useShellStore((state) => state.selectTab);
+  const views = useShellParts().tabs;
   return (
     <nav className="tab-bar" aria-label="Sections">
-      {TABS.map((tab) => (
+      {TABS.filter((tab) => views[tab]).map((tab) => (
         <button
           key={tab}
           type="button"

@@ -1,44 +1,25 @@
-import { BuildView } from "../../builder/view/BuildView";
-import { FriendsView } from "../../friends/view/FriendsView";
-import { SavedView } from "../../builder/view/SavedView";
-import { AboutView } from "../about/AboutView";
-import { DataView } from "../data/DataView";
-import { SettingsView } from "../settings/SettingsView";
 import { selectDictionary } from "../selectors";
 import type { Tab } from "../slices/navigationSlice";
-import { useAppStore } from "../storeContext";
+import { useShellStore } from "../storeContext";
+import { useShellParts } from "./shellParts";
 
 /** The Data and About tabs are written in English only, their headings included. */
 const ENGLISH_HEADINGS: Partial<Record<Tab, string>> = { data: "Data", about: "About" };
 
 /** The active tab's view. */
 export function TabContent() {
-  const tab = useAppStore((state) => state.activeTab);
-  const label = useAppStore((state) => selectDictionary(state).tabs[tab]);
+  const tab = useShellStore((state) => state.activeTab);
+  const label = useShellStore((state) => selectDictionary(state).tabs[tab]);
+  const part = useShellParts().tabs[tab];
+  if (!part) return null;
   const heading = ENGLISH_HEADINGS[tab] ?? label;
-  if (tab === "builder") {
-    return (
-      <section className="tab-view tab-view--builder" data-tab={tab}>
-        {/* The builder's layout has no room for a visible title; screen readers still get one. */}
-        <h1 className="visually-hidden">{heading}</h1>
-        <BuildView />
-      </section>
-    );
-  }
-  if (tab === "access") {
-    return (
-      <section className="tab-view" data-tab={tab}>
-        <FriendsView />
-      </section>
-    );
-  }
+  const View = part.view;
   return (
-    <section className="tab-view" data-tab={tab}>
-      <h1 className="tab-heading">{heading}</h1>
-      {tab === "saved" && <SavedView />}
-      {tab === "data" && <DataView />}
-      {tab === "about" && <AboutView />}
-      {tab === "settings" && <SettingsView />}
+    <section className={tab === "builder" ? "tab-view tab-view--builder" : "tab-view"} data-tab={tab}>
+      {part.heading === "shown" && <h1 className="tab-heading">{heading}</h1>}
+      {/* A view whose layout has no room for a visible title still gives screen readers one. */}
+      {part.heading === "hidden" && <h1 className="visually-hidden">{heading}</h1>}
+      <View />
     </section>
   );
 }

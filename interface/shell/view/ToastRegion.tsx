@@ -1,11 +1,11 @@
-import { useAppStore } from "../storeContext";
+import { useShellStore } from "../storeContext";
 
 /**
  * The toast's live region stays in the page even when empty, so screen readers announce each
  * new toast as it appears.
  */
 export function ToastRegion() {
-  const toast = useAppStore((state) => state.toast);
+  const toast = useShellStore((state) => state.toast);
   return (
     <div className="toast-region" role="status" aria-live="polite">
       {toast && (

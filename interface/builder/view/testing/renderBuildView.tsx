@@ -1,8 +1,8 @@
 import { cleanup, render } from "@testing-library/react";
 import { afterEach, beforeEach, vi } from "vitest";
-import type { AppState } from "../../../shell/store";
+import type { AppState } from "../../../app/appState";
 import { AppStoreProvider } from "../../../shell/storeContext";
-import { storeFromStorage } from "../../../shell/testing/fixtures";
+import { storeFromStorage } from "../../../app/testing/storeFixture";
 import { BuildView } from "../BuildView";
 
 /**
