@@ -89,8 +89,8 @@ describe("links and the opener", () => {
     // a timer set after it, so the navigation has gone to the host's check before anything below.
     await app.runAsync("location.href = 'https://example.com/elsewhere'; setTimeout(arguments[arguments.length - 1], 0);");
     // A link clicked now goes through the same check after it. Once that link has reached the
-    // default handler and no handler is still on its way to the log, the script's navigation has
-    // had its answer, and WebDriver's click has waited for any load that answer let start.
+    // default handler and no handler is still on its way to the log, the host has answered the
+    // script's navigation.
     await clickNewLink(app, "https://example.com/after", "_blank");
     await until(
       async () => (await opened()).includes("https://example.com/after") && !handlerRunning(),
