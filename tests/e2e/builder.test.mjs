@@ -106,23 +106,13 @@ describe("the comp builder in the real app", () => {
       // Drag Jungle onto Support with real pointer actions on the lane labels.
       const jungle = await byCss(app, "[data-slot-id=slot-2] .slot-lane");
       const support = await byCss(app, "[data-slot-id=slot-5] .slot-lane");
-      await app.call("POST", "/actions", {
-        actions: [
-          {
-            type: "pointer",
-            id: "mouse",
-            parameters: { pointerType: "mouse" },
-            actions: [
-              { type: "pointerMove", origin: { [ELEMENT]: jungle }, x: 0, y: 0, duration: 0 },
-              { type: "pointerDown", button: 0 },
-              { type: "pointerMove", origin: "pointer", x: 20, y: 0, duration: 50 },
-              { type: "pointerMove", origin: { [ELEMENT]: support }, x: 0, y: 0, duration: 300 },
-              { type: "pointerUp", button: 0 },
-            ],
-          },
-        ],
-      });
-      await app.call("DELETE", "/actions");
+      await app.pointer([
+        { type: "pointerMove", origin: { [ELEMENT]: jungle }, x: 0, y: 0, duration: 0 },
+        { type: "pointerDown", button: 0 },
+        { type: "pointerMove", origin: "pointer", x: 20, y: 0, duration: 50 },
+        { type: "pointerMove", origin: { [ELEMENT]: support }, x: 0, y: 0, duration: 300 },
+        { type: "pointerUp", button: 0 },
+      ]);
       assert.deepEqual(await slotOrder(app), ["slot-1", "slot-3", "slot-4", "slot-5", "slot-2"]);
       assert.equal(await app.run("return document.querySelector('.drag-preview')"), null);
 
@@ -167,21 +157,7 @@ describe("the comp builder in the real app", () => {
       // A click outside the dialog's panel closes it too.
       await app.call("POST", `/element/${await byCss(app, '[aria-label="Explain Dravolinistic Only"]')}/click`, {});
       await until(dialogOpen, "the explanation dialog again");
-      await app.call("POST", "/actions", {
-        actions: [
-          {
-            type: "pointer",
-            id: "mouse",
-            parameters: { pointerType: "mouse" },
-            actions: [
-              { type: "pointerMove", origin: "viewport", x: 8, y: 300, duration: 0 },
-              { type: "pointerDown", button: 0 },
-              { type: "pointerUp", button: 0 },
-            ],
-          },
-        ],
-      });
-      await app.call("DELETE", "/actions");
+      await app.clickAt(8, 300);
       await until(async () => !(await dialogOpen()), "an outside click to close the dialog");
 
       await app.call("POST", `/element/${await byCss(app, '[aria-label="Explain Lore filter"]')}/click`, {});

@@ -5,6 +5,21 @@ import { startMirrorServer } from "../../tools/catalog-server/server.mjs";
 import { freePort, startApp, startAppWithStorage, until } from "./harness.mjs";
 import { resize } from "./layoutSupport.mjs";
 
+/**
+ * Waits until the catalog load has ended: loaded (its version is in the store) or refused (the
+ * banner shows). Every file of the load has been asked for by then, and a failure has shown, so
+ * what is absent afterwards is absent for good. Gives back the version (null when none arrived)
+ * and the banner's text (null when there is none).
+ */
+async function catalogSettled(app) {
+  return until(async () => {
+    const [version, alert] = await app.run(
+      `return [window.__DRAVOLIN_AUTOMATION__?.state().catalogVersion ?? null,
+        document.querySelector('[role=alert]')?.textContent ?? null]`,
+    );
+    return version !== null || alert !== null ? { version, alert } : null;
+  }, "the catalog load to end");
+}
 
 describe("the catalog from the offline mirror", () => {
   let mirror;
@@ -24,8 +39,9 @@ describe("the catalog from the offline mirror", () => {
       home = first.home;
       await until(() => requests.some((url) => /\/data\/en_US\/championFull\.json$/.test(url)), "the en_US catalog");
       await until(() => first.run("return document.documentElement.lang === 'en-US'"), "the language tag");
-      await new Promise((resolve) => setTimeout(resolve, 500));
-      assert.equal(await first.run("return document.querySelector('[role=alert]')?.textContent ?? null"), null);
+      const loaded = await catalogSettled(first);
+      assert.equal(loaded.alert, null);
+      assert.notEqual(loaded.version, null);
       // en_US never asks for localized catalog files.
       assert.equal(requests.some((url) => /global\/en_us\//.test(url)), false);
       await first.run("localStorage.setItem('dravolin:app-language:v1', JSON.stringify('fr_FR'))");
@@ -39,8 +55,9 @@ describe("the catalog from the offline mirror", () => {
       await until(() => requests.some((url) => /\/data\/fr_FR\/championFull\.json$/.test(url)), "the fr_FR catalog");
       await until(() => requests.some((url) => /global\/fr_fr\/v1\/skins\.json$/.test(url)), "localized skins");
       await until(() => second.run("return document.documentElement.lang === 'fr-FR'"), "the French language tag");
-      await new Promise((resolve) => setTimeout(resolve, 500));
-      assert.equal(await second.run("return document.querySelector('[role=alert]')?.textContent ?? null"), null);
+      const loaded = await catalogSettled(second);
+      assert.equal(loaded.alert, null);
+      assert.notEqual(loaded.version, null);
       assert.equal(await second.run("return document.querySelector('nav button')?.textContent"), "Créer");
     } finally {
       await second.stop({ clean: true });
@@ -84,7 +101,11 @@ describe("the catalog from the offline mirror", () => {
       late.server.on("request", (request) => served.push(request.url));
       await app.run("document.querySelector('[role=alert] button').click()");
       await until(() => served.some((url) => /\/data\/en_US\/championFull\.json$/.test(url)), "the catalog requested again");
+      // The banner goes as soon as the new load starts; only a catalog that arrived shows it loaded.
       await until(() => app.run("return document.querySelector('[role=alert]') === null"), "the banner to go");
+      const loaded = await catalogSettled(app);
+      assert.equal(loaded.alert, null);
+      assert.notEqual(loaded.version, null);
     } finally {
       await app.stop({ clean: true });
       await late?.close();

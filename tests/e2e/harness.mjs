@@ -364,6 +364,29 @@ export class App {
   }
 
   /**
+   * Performs `steps` (WebDriver pointer action items: pointerMove, pointerDown, pointerUp, pause)
+   * with one mouse, then releases whatever they left pressed so the next input starts clean.
+   */
+  async pointer(steps) {
+    await this.call("POST", "/actions", {
+      actions: [{ type: "pointer", id: "mouse", parameters: { pointerType: "mouse" }, actions: steps }],
+    });
+    await this.call("DELETE", "/actions");
+  }
+
+  /**
+   * A real mouse click at (x, y) of the viewport. WebDriver's element click aims at an element's
+   * centre; this reaches what lies at a point, e.g. the backdrop beside an open dialog.
+   */
+  clickAt(x, y) {
+    return this.pointer([
+      { type: "pointerMove", origin: "viewport", x, y, duration: 0 },
+      { type: "pointerDown", button: 0 },
+      { type: "pointerUp", button: 0 },
+    ]);
+  }
+
+  /**
    * Resolves once the page has gone idle: five 50 ms timers in a row that each fire less than
    * 15 ms late. Benchmarks wait for it so that a timing does not run against work left over from
    * the start or from the steps before it (a render, the frame that paints it).

@@ -1,9 +1,10 @@
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
 import { chmod, mkdir, readFile, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
-import { startApp, tempDir } from "./harness.mjs";
+import { processIds, startApp, tempDir, until } from "./harness.mjs";
 
 // A stand-in for the system's default browser, mail and phone handlers: a desktop entry made the
 // default for those schemes that appends every URL it is given to a file.
@@ -23,7 +24,30 @@ async function fakeDefaultHandler(home) {
     path.join(home, "config", "mimeapps.list"),
     "[Default Applications]\nx-scheme-handler/https=dravolin-test-opener.desktop\nx-scheme-handler/mailto=dravolin-test-opener.desktop\n",
   );
-  return async () => (await readFile(log, "utf8").catch(() => "")).split("\n").filter(Boolean);
+  const opened = async () => (await readFile(log, "utf8").catch(() => "")).split("\n").filter(Boolean);
+  // A handler started but not yet at its line in the log; once none runs, the log is complete.
+  const handlerRunning = () =>
+    processIds().some((pid) => {
+      try {
+        return readFileSync(`/proc/${pid}/cmdline`, "utf8").includes(script);
+      } catch {
+        return false;
+      }
+    });
+  return { opened, handlerRunning };
+}
+
+/** Puts a link to `href` at the top of the page and clicks it as the user would. */
+async function clickNewLink(app, href, target = "") {
+  const link = await app.run(
+    `const a = document.createElement("a");
+     a.href = arguments[0]; a.textContent = arguments[0]; if (arguments[1]) a.target = arguments[1];
+     document.body.prepend(a);
+     return a;`,
+    href,
+    target,
+  );
+  await app.call("POST", `/element/${Object.values(link)[0]}/click`, {});
 }
 
 async function eventually(read, expected) {
@@ -38,10 +62,11 @@ async function eventually(read, expected) {
 describe("links and the opener", () => {
   let app;
   let opened;
+  let handlerRunning;
 
   before(async () => {
     const home = await tempDir();
-    opened = await fakeDefaultHandler(home);
+    ({ opened, handlerRunning } = await fakeDefaultHandler(home));
     app = await startApp({ home, env: { XDG_CONFIG_HOME: path.join(home, "config") } });
   });
   after(() => app?.stop({ clean: true }));
@@ -52,25 +77,26 @@ describe("links and the opener", () => {
   });
 
   test("clicked links leave through the default handler and the interface stays", async () => {
-    await app.run(`
-      for (const [id, href, target] of [["blank", "https://example.com/new", "_blank"], ["mail", "mailto:team@example.com", ""]]) {
-        const a = document.createElement("a");
-        a.id = id; a.href = href; a.textContent = id; if (target) a.target = target;
-        document.body.prepend(a);
-      }`);
-    for (const id of ["blank", "mail"]) {
-      const element = await app.call("POST", "/element", { using: "css selector", value: `#${id}` });
-      await app.call("POST", `/element/${Object.values(element)[0]}/click`, {});
-    }
+    await clickNewLink(app, "https://example.com/new", "_blank");
+    await clickNewLink(app, "mailto:team@example.com");
     const expected = ["https://example.com/a", "https://example.com/new", "mailto:team@example.com"];
     assert.deepEqual(await eventually(opened, expected), expected);
     assert.equal(await app.run("return location.href"), "dravolin://localhost/index.html");
   });
 
   test("a script cannot navigate the window away from the interface", async () => {
-    await app.run("location.href = 'https://example.com/elsewhere'");
-    await new Promise((resolve) => setTimeout(resolve, 500));
-    assert.equal(await app.run("return location.href"), "dravolin://localhost/index.html");
+    // The assignment's navigation starts on a timer that is due at once; the script answers from
+    // a timer set after it, so the navigation has gone to the host's check before anything below.
+    await app.runAsync("location.href = 'https://example.com/elsewhere'; setTimeout(arguments[arguments.length - 1], 0);");
+    // A link clicked now goes through the same check after it. Once that link has reached the
+    // default handler and no handler is still on its way to the log, the host has answered the
+    // script's navigation.
+    await clickNewLink(app, "https://example.com/after", "_blank");
+    await until(
+      async () => (await opened()).includes("https://example.com/after") && !handlerRunning(),
+      "the link clicked after the script's navigation",
+    );
     assert.equal((await opened()).includes("https://example.com/elsewhere"), false);
+    assert.equal(await app.run("return location.href"), "dravolin://localhost/index.html");
   });
 });

@@ -83,21 +83,7 @@ describe("saved comps and the clipboard in the real app", () => {
         await click(app, SAVE);
         await until(() => app.run("return document.activeElement?.id === 'save-dialog-name'"), "the focused name field");
         // A click beside the dialog keeps it open.
-        await app.call("POST", "/actions", {
-          actions: [
-            {
-              type: "pointer",
-              id: "mouse",
-              parameters: { pointerType: "mouse" },
-              actions: [
-                { type: "pointerMove", origin: "viewport", x: 8, y: 300, duration: 0 },
-                { type: "pointerDown", button: 0 },
-                { type: "pointerUp", button: 0 },
-              ],
-            },
-          ],
-        });
-        await app.call("DELETE", "/actions");
+        await app.clickAt(8, 300);
         assert.equal(await app.run("return !!document.querySelector('dialog[open].save-dialog')"), true);
 
         const field = await app.run("return document.getElementById('save-dialog-name')");

@@ -63,34 +63,12 @@ describe("pressing on a slot's lane label in the real app", () => {
 
     const locked = await element(app, "return document.querySelector('[data-slot-id=slot-1] .slot-lane')");
     const far = await element(app, "return document.querySelector('[data-slot-id=slot-4] .slot-caption')");
-    await app.call("POST", "/actions", {
-      actions: [
-        {
-          type: "pointer",
-          id: "mouse",
-          parameters: { pointerType: "mouse" },
-          actions: [
-            {
-              type: "pointerMove",
-              origin: { [ELEMENT]: locked },
-              x: 0,
-              y: 0,
-              duration: 0,
-            },
-            { type: "pointerDown", button: 0 },
-            {
-              type: "pointerMove",
-              origin: { [ELEMENT]: far },
-              x: 0,
-              y: 0,
-              duration: 300,
-            },
-            { type: "pointerUp", button: 0 },
-          ],
-        },
-      ],
-    });
-    await app.call("DELETE", "/actions");
+    await app.pointer([
+      { type: "pointerMove", origin: { [ELEMENT]: locked }, x: 0, y: 0, duration: 0 },
+      { type: "pointerDown", button: 0 },
+      { type: "pointerMove", origin: { [ELEMENT]: far }, x: 0, y: 0, duration: 300 },
+      { type: "pointerUp", button: 0 },
+    ]);
     assert.equal(await app.run("return window.getSelection().toString()"), "");
     // The locked slot stayed where it was.
     assert.equal(await app.run("return document.querySelector('.slot-card').dataset.slotId"), "slot-1");
