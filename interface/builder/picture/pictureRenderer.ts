@@ -1,16 +1,14 @@
+import { createWorkerClient, type WorkerPort, type WorkerReading } from "../../shell/platform/workerClient";
 import { type PictureJob, type PictureRun, runPictureJob } from "./pictureJob";
 import type { PictureWorkerReply, PictureWorkerRequest } from "./pictureWorkerProtocol";
 
 /** The parts of a Worker the renderer uses. */
-export interface PictureWorkerPort {
-  postMessage(message: PictureWorkerRequest): void;
-  onmessage: ((event: MessageEvent<PictureWorkerReply>) => void) | null;
-  onerror: ((event: Event) => void) | null;
-  terminate(): void;
-}
+export type PictureWorkerPort = WorkerPort<PictureWorkerRequest, PictureWorkerReply>;
 
 export interface PictureRenderer {
   render(job: PictureJob): Promise<PictureRun>;
+  /** Stops the worker; pictures still waiting on it fail, later ones render on this thread. */
+  dispose(): void;
 }
 
 /** The worker bundled with the app, served from the app's own scheme like the page. */
@@ -35,81 +33,39 @@ export function renderOnThisThread(job: PictureJob): Promise<PictureRun> {
   return runPictureJob(job, canvas, encode);
 }
 
-interface Pending {
-  readonly job: PictureJob;
-  readonly resolve: (run: PictureRun) => void;
+function readReply(reply: PictureWorkerReply): WorkerReading<PictureRun> {
+  // A render the worker finished with a failure is an answer: on this thread it would fail the
+  // same way.
+  if (reply.kind === "unsupported") return { kind: "unusable" };
+  return {
+    kind: "answer",
+    id: reply.id,
+    answer: {
+      result: reply.kind === "png" ? { ok: true, png: reply.png } : { ok: false, message: reply.message },
+      steps: reply.steps,
+    },
+  };
 }
 
 /**
  * Renders pictures in a worker, so the interface keeps answering while the art is drawn and
- * encoded. Where no worker can do it (no Worker support, its script fails to load, or it has no
- * canvas or fonts) the picture is rendered on this thread instead: the interface stalls for that
- * while, but Copy still works. A render the worker finished with a failure is not retried here;
- * it would fail the same way.
+ * encoded. Where no worker can do it (no Worker support, its script fails to load, it refuses a
+ * message, or it has no canvas or fonts) the picture is rendered on this thread instead: the
+ * interface stalls for that while, but Copy still works. A render the worker finished with a
+ * failure is not retried here; it would fail the same way.
  */
 export function createPictureRenderer(
   startWorker: (() => PictureWorkerPort) | null = defaultStarter(),
   onThisThread: (job: PictureJob) => Promise<PictureRun> = renderOnThisThread,
 ): PictureRenderer {
-  let port: PictureWorkerPort | null = null;
-  let broken = startWorker === null;
-  let nextId = 1;
-  const pending = new Map<number, Pending>();
-
-  const fallBack = () => {
-    broken = true;
-    port?.terminate();
-    port = null;
-    const waiting = [...pending.values()];
-    pending.clear();
-    for (const item of waiting) void onThisThread(item.job).then(item.resolve);
-  };
-
-  const ensurePort = (): PictureWorkerPort | null => {
-    if (broken || !startWorker) return null;
-    if (port) return port;
-    try {
-      port = startWorker();
-    } catch {
-      broken = true;
-      return null;
-    }
-    port.onmessage = (event) => {
-      const reply = event.data;
-      if (reply.kind === "unsupported") {
-        fallBack();
-        return;
-      }
-      const item = pending.get(reply.id);
-      if (!item) return;
-      pending.delete(reply.id);
-      item.resolve({
-        result: reply.kind === "png" ? { ok: true, png: reply.png } : { ok: false, message: reply.message },
-        steps: reply.steps,
-      });
-    };
-    port.onerror = (event) => {
-      event.preventDefault?.();
-      fallBack();
-    };
-    return port;
-  };
-
-  return {
-    render(job) {
-      const worker = ensurePort();
-      if (!worker) return onThisThread(job);
-      const id = nextId++;
-      return new Promise<PictureRun>((resolve) => {
-        pending.set(id, { job, resolve });
-        try {
-          worker.postMessage({ id, job });
-        } catch {
-          fallBack();
-        }
-      });
-    },
-  };
+  const client = createWorkerClient({
+    start: startWorker,
+    onPage: onThisThread,
+    requests: (job: PictureJob, id) => [{ id, job }],
+    read: readReply,
+    stoppedMessage: "The picture renderer was stopped.",
+  });
+  return { render: (job) => client.run(job), dispose: () => client.dispose() };
 }
 
 function defaultStarter(): (() => PictureWorkerPort) | null {

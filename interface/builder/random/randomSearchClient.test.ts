@@ -118,6 +118,24 @@ describe("Random searcher", () => {
     expect(outcome.ok).toBe(true);
   });
 
+  it("runs on this thread when the worker refuses a message as it is sent", async () => {
+    const worker = new InProcessWorker();
+    let terminated = false;
+    worker.terminate = () => {
+      terminated = true;
+    };
+    worker.postMessage = () => {
+      throw new DOMException("The object could not be cloned.", "DataCloneError");
+    };
+    const searcher = createRandomSearcher(() => worker);
+    // A throw here would escape the store's press and leave Random busy for good.
+    const first = await searcher.search(input());
+    const second = await searcher.search(input({ slots: slotsWith([]) }));
+    expect(first.ok).toBe(true);
+    expect(second).toMatchObject({ ok: false, status: "Assign at least one player before randomizing." });
+    expect(terminated).toBe(true);
+  });
+
   it("runs on this thread where workers are not available", async () => {
     const outcome = await createRandomSearcher(null).search(input({ slots: slotsWith([]) }));
     expect(outcome).toMatchObject({ ok: false, status: "Assign at least one player before randomizing." });

@@ -1,4 +1,5 @@
 import type { Catalog } from "../../catalog/catalogTypes";
+import { createWorkerClient, type WorkerPort, type WorkerReading } from "../../shell/platform/workerClient";
 import { runRandom } from "../model/random";
 import type { RandomInput, RandomOutcome } from "../model/randomTypes";
 import type { ModelPlayer } from "../model/compModelTypes";
@@ -6,12 +7,7 @@ import { packCatalog, packPlayers, packSearch } from "./randomTransfer";
 import type { RandomWorkerReply, RandomWorkerRequest } from "./randomWorkerProtocol";
 
 /** The parts of a Worker the client uses. */
-export interface RandomWorkerPort {
-  postMessage(message: RandomWorkerRequest): void;
-  onmessage: ((event: MessageEvent<RandomWorkerReply>) => void) | null;
-  onerror: ((event: Event) => void) | null;
-  terminate(): void;
-}
+export type RandomWorkerPort = WorkerPort<RandomWorkerRequest, RandomWorkerReply>;
 
 /** Runs Random searches; one at a time is the caller's rule, not the searcher's. */
 export interface RandomSearcher {
@@ -27,12 +23,6 @@ export function startRandomWorker(): RandomWorkerPort {
   }) as unknown as RandomWorkerPort;
 }
 
-interface Pending {
-  readonly input: RandomInput;
-  readonly resolve: (outcome: RandomOutcome) => void;
-  readonly reject: (error: Error) => void;
-}
-
 function onThisThread(input: RandomInput): Promise<RandomOutcome> {
   return new Promise((resolve, reject) => {
     try {
@@ -43,85 +33,62 @@ function onThisThread(input: RandomInput): Promise<RandomOutcome> {
   });
 }
 
+type LoadedInput = RandomInput & { readonly catalog: Catalog };
+
+const hasCatalog = (input: RandomInput): input is LoadedInput => input.catalog !== null;
+
 /**
- * Searches in a worker. Where no worker can run (no Worker support, or its script fails to
- * load) the search runs on this thread instead: slower for the interface, same result.
+ * The messages of one search. The worker keeps the catalog and the players it was sent last, so
+ * each goes again only when it changed: both are large, and the players list keeps its identity
+ * until a collection changes (it is memoised).
  */
-export function createRandomSearcher(
-  startWorker: (() => RandomWorkerPort) | null = defaultStarter(),
-): RandomSearcher {
-  let port: RandomWorkerPort | null = null;
-  let broken = startWorker === null;
+function searchRequests(): (input: LoadedInput, id: number) => RandomWorkerRequest[] {
   let sentCatalog: Catalog | null = null;
   let catalogToken = 0;
   let sentPlayers: readonly ModelPlayer[] | null = null;
   let playersToken = 0;
-  let nextId = 1;
-  const pending = new Map<number, Pending>();
-
-  const fallBack = () => {
-    broken = true;
-    port?.terminate();
-    port = null;
-    sentCatalog = null;
-    sentPlayers = null;
-    const waiting = [...pending.values()];
-    pending.clear();
-    for (const item of waiting) onThisThread(item.input).then(item.resolve, item.reject);
-  };
-
-  const ensurePort = (): RandomWorkerPort | null => {
-    if (broken || !startWorker) return null;
-    if (port) return port;
-    try {
-      port = startWorker();
-    } catch {
-      broken = true;
-      return null;
+  return (input, id) => {
+    const requests: RandomWorkerRequest[] = [];
+    if (sentCatalog !== input.catalog) {
+      catalogToken += 1;
+      requests.push({ kind: "catalog", token: catalogToken, catalog: packCatalog(input.catalog) });
+      sentCatalog = input.catalog;
     }
-    port.onmessage = (event) => {
-      const reply = event.data;
-      const item = pending.get(reply.id);
-      if (!item) return;
-      pending.delete(reply.id);
-      if (reply.kind === "result") item.resolve(reply.outcome);
-      else item.reject(new Error(reply.message));
-    };
-    port.onerror = (event) => {
-      event.preventDefault?.();
-      fallBack();
-    };
-    return port;
+    if (sentPlayers !== input.players) {
+      playersToken += 1;
+      requests.push({ kind: "players", token: playersToken, players: packPlayers(input.players) });
+      sentPlayers = input.players;
+    }
+    requests.push({ kind: "search", id, catalogToken, playersToken, search: packSearch(input) });
+    return requests;
   };
+}
 
+function readReply(reply: RandomWorkerReply): WorkerReading<RandomOutcome> {
+  return reply.kind === "result"
+    ? { kind: "answer", id: reply.id, answer: reply.outcome }
+    : { kind: "failed", id: reply.id, message: reply.message };
+}
+
+/**
+ * Searches in a worker. Where no worker can run (no Worker support, its script fails to load, or
+ * it refuses a message) the search runs on this thread instead: slower for the interface, same
+ * result.
+ */
+export function createRandomSearcher(
+  startWorker: (() => RandomWorkerPort) | null = defaultStarter(),
+): RandomSearcher {
+  const client = createWorkerClient({
+    start: startWorker,
+    onPage: onThisThread,
+    requests: searchRequests(),
+    read: readReply,
+    stoppedMessage: "Random was stopped.",
+  });
   return {
-    search(input) {
-      const worker = input.catalog ? ensurePort() : null;
-      if (!worker || !input.catalog) return onThisThread(input);
-      if (sentCatalog !== input.catalog) {
-        catalogToken += 1;
-        worker.postMessage({ kind: "catalog", token: catalogToken, catalog: packCatalog(input.catalog) });
-        sentCatalog = input.catalog;
-      }
-      // The players list keeps its identity until a collection changes (it is memoised).
-      if (sentPlayers !== input.players) {
-        playersToken += 1;
-        worker.postMessage({ kind: "players", token: playersToken, players: packPlayers(input.players) });
-        sentPlayers = input.players;
-      }
-      const id = nextId++;
-      return new Promise<RandomOutcome>((resolve, reject) => {
-        pending.set(id, { input, resolve, reject });
-        worker.postMessage({ kind: "search", id, catalogToken, playersToken, search: packSearch(input) });
-      });
-    },
-    dispose() {
-      port?.terminate();
-      port = null;
-      broken = true;
-      for (const item of pending.values()) item.reject(new Error("Random was stopped."));
-      pending.clear();
-    },
+    // Without a catalog Random only explains what is missing: not worth starting a worker for.
+    search: (input) => (hasCatalog(input) ? client.run(input) : onThisThread(input)),
+    dispose: () => client.dispose(),
   };
 }
 
