@@ -31,7 +31,9 @@ function collectionRecord(collection: DocumentSnapshot) {
 
 /** When the account was last used by the session that held it before. */
 function lastUseOf(account: DocumentSnapshot): string | null {
-  return isoOf(account.get("lastUsedAt")) ?? isoOf(account.get("syncedAt")) ?? isoOf(account.get("updatedAt"));
+  return (
+    isoOf(account.get("lastUsedAt")) ?? isoOf(account.get("syncedAt")) ?? isoOf(account.get("updatedAt"))
+  );
 }
 
 /**
@@ -52,7 +54,8 @@ export const claimAccount = checkedCall(
     if (who.puuid === null) throw new HttpsError("failed-precondition", NO_PUUID);
 
     const subject = await provenSubject(proof, trustedIssuers());
-    if (subject.toLowerCase() !== who.puuid.toLowerCase()) throw new HttpsError("permission-denied", OTHER_ACCOUNT);
+    if (subject.toLowerCase() !== who.puuid.toLowerCase())
+      throw new HttpsError("permission-denied", OTHER_ACCOUNT);
     const key = accountKeyOf(subject, 0);
     const shareId = friendCodeOf(key);
     const displayName = shownName(who);
@@ -81,9 +84,11 @@ export const claimAccount = checkedCall(
         },
         { merge: true },
       );
-      if (collection.exists && collection.get("ownerUid") !== uid) tx.update(collectionRef, { ownerUid: uid });
+      if (collection.exists && collection.get("ownerUid") !== uid)
+        tx.update(collectionRef, { ownerUid: uid });
       // Who held the account before, for operators; no client reads it.
-      if (takeOver) tx.create(accountRef.collection(CLAIMS).doc(), { fromUid: previousOwner, toUid: uid, at: time });
+      if (takeOver)
+        tx.create(accountRef.collection(CLAIMS).doc(), { fromUid: previousOwner, toUid: uid, at: time });
       return { previousUseAt, collection: collectionRecord(collection) };
     });
 

@@ -33,7 +33,8 @@ function refuse(message: string): never {
 
 /** The call's data as an object; also checks the interface version every call carries. */
 export function payloadOf(data: unknown): Payload {
-  if (typeof data !== "object" || data === null || Array.isArray(data)) refuse("The request must be an object.");
+  if (typeof data !== "object" || data === null || Array.isArray(data))
+    refuse("The request must be an object.");
   const payload = data as Payload;
   const version = payload.appVersion;
   if (typeof version !== "string" || version.trim() === "" || version.length > LIMITS.version) {
@@ -49,13 +50,15 @@ function isId(value: unknown): value is number {
 const DECIMAL_KEY = /^(0|[1-9]\d{0,9})$/;
 
 function idKey(field: string, key: string): string {
-  if (!DECIMAL_KEY.test(key) || Number(key) > LIMITS.id) refuse(`${field} keys must be ids in decimal digits.`);
+  if (!DECIMAL_KEY.test(key) || Number(key) > LIMITS.id)
+    refuse(`${field} keys must be ids in decimal digits.`);
   return key;
 }
 
 export function text(payload: Payload, field: string, max: number): string {
   const value = payload[field];
-  if (typeof value !== "string" || value.length > max) refuse(`${field} must be a text of at most ${max} characters.`);
+  if (typeof value !== "string" || value.length > max)
+    refuse(`${field} must be a text of at most ${max} characters.`);
   return value;
 }
 
@@ -81,7 +84,8 @@ export function friendCode(payload: Payload, field: string): string {
 
 export function accountKeyList(payload: Payload, field: string, max: number): string[] {
   const value = payload[field] ?? [];
-  if (!Array.isArray(value) || value.length > max) refuse(`${field} must be a list of at most ${max} account keys.`);
+  if (!Array.isArray(value) || value.length > max)
+    refuse(`${field} must be a list of at most ${max} account keys.`);
   if (!value.every(isAccountKey)) refuse(`${field} must hold account keys only.`);
   return [...new Set(value as string[])];
 }
@@ -89,7 +93,8 @@ export function accountKeyList(payload: Payload, field: string, max: number): st
 /** A share request id: the requester's and the target's keys joined by "_". */
 export function shareRequestId(payload: Payload, field: string): string {
   const value = payload[field];
-  if (typeof value !== "string" || !/^[0-9a-f]{64}_[0-9a-f]{64}$/.test(value)) refuse(`${field} must be a friend request id.`);
+  if (typeof value !== "string" || !/^[0-9a-f]{64}_[0-9a-f]{64}$/.test(value))
+    refuse(`${field} must be a friend request id.`);
   return value;
 }
 
@@ -104,7 +109,8 @@ export interface SummonerPayload {
 
 export function summoner(payload: Payload): SummonerPayload {
   const value = payload.summoner;
-  if (typeof value !== "object" || value === null || Array.isArray(value)) refuse("summoner must be an object.");
+  if (typeof value !== "object" || value === null || Array.isArray(value))
+    refuse("summoner must be an object.");
   const record = value as Payload;
   // Summoner ids are 64-bit in the League client (far above the other ids' limit); the ones in
   // use fit a safe integer, which is what a JSON number can carry exactly.
@@ -114,7 +120,8 @@ export function summoner(payload: Payload): SummonerPayload {
   }
   const puuid = optionalText(record, "puuid", LIMITS.puuid);
   const profileIconId = record.profile_icon_id ?? null;
-  if (profileIconId !== null && !isId(profileIconId)) refuse("summoner.profile_icon_id must be a whole number or null.");
+  if (profileIconId !== null && !isId(profileIconId))
+    refuse("summoner.profile_icon_id must be a whole number or null.");
   const result: SummonerPayload = {
     summonerId,
     puuid: puuid !== null && puuid !== "" ? puuid : null,
@@ -137,7 +144,8 @@ export function idList(payload: Payload, field: string, max: number): number[] {
 
 function plainObject(payload: Payload, field: string): Payload {
   const value = payload[field] ?? {};
-  if (typeof value !== "object" || value === null || Array.isArray(value)) refuse(`${field} must be an object.`);
+  if (typeof value !== "object" || value === null || Array.isArray(value))
+    refuse(`${field} must be an object.`);
   return value as Payload;
 }
 
@@ -159,7 +167,8 @@ export function chromaMap(payload: Payload, field: string): Record<string, numbe
 
 export function masteryMap(payload: Payload, field: string): Record<string, number> {
   const entries = Object.entries(plainObject(payload, field));
-  if (entries.length > LIMITS.masteryChampions) refuse(`${field} may name at most ${LIMITS.masteryChampions} champions.`);
+  if (entries.length > LIMITS.masteryChampions)
+    refuse(`${field} may name at most ${LIMITS.masteryChampions} champions.`);
   const result: Record<string, number> = {};
   for (const [key, level] of entries) {
     if (typeof level !== "number" || !Number.isInteger(level) || level < 0 || level > LIMITS.masteryLevel) {

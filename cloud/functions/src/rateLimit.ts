@@ -19,10 +19,30 @@ const DAY = 24 * HOUR;
  * honest use stays far below the sync limits. Sharing floods are bounded per Riot account: an
  * account must be proven by the League client, while anonymous sessions cost nothing.
  */
-export const SYNC_PER_CALLER: Limit = { name: "sync-caller", max: 120, windowMs: HOUR, message: "Too many collection uploads from this session. Try again later." };
-export const SYNC_PER_ACCOUNT: Limit = { name: "sync-account", max: 60, windowMs: HOUR, message: "Too many collection uploads for this Riot account. Try again later." };
-export const REQUESTS_PER_ACCOUNT: Limit = { name: "request-account", max: 60, windowMs: HOUR, message: "Too many friend requests from this Riot account. Try again later." };
-export const BLOCKS_PER_ACCOUNT: Limit = { name: "block-account", max: 60, windowMs: DAY, message: "Too many blocks from this Riot account today. Try again tomorrow." };
+export const SYNC_PER_CALLER: Limit = {
+  name: "sync-caller",
+  max: 120,
+  windowMs: HOUR,
+  message: "Too many collection uploads from this session. Try again later.",
+};
+export const SYNC_PER_ACCOUNT: Limit = {
+  name: "sync-account",
+  max: 60,
+  windowMs: HOUR,
+  message: "Too many collection uploads for this Riot account. Try again later.",
+};
+export const REQUESTS_PER_ACCOUNT: Limit = {
+  name: "request-account",
+  max: 60,
+  windowMs: HOUR,
+  message: "Too many friend requests from this Riot account. Try again later.",
+};
+export const BLOCKS_PER_ACCOUNT: Limit = {
+  name: "block-account",
+  max: 60,
+  windowMs: DAY,
+  message: "Too many blocks from this Riot account today. Try again tomorrow.",
+};
 
 /**
  * A fixed-window counter read inside a transaction. All counters of a call are read first and

@@ -31,7 +31,8 @@ export function nestingDepth(text: string): number {
   for (let i = 0; i < text.length; i += 1) {
     const c = text.charCodeAt(i);
     if (inString) {
-      if (c === 0x5c) i += 1; // a backslash escapes the next character
+      if (c === 0x5c)
+        i += 1; // a backslash escapes the next character
       else if (c === 0x22) inString = false;
     } else if (c === 0x22) inString = true;
     else if (c === 0x7b || c === 0x5b) deepest = Math.max(deepest, ++depth);
@@ -120,16 +121,27 @@ function refusingDeepBodies<F extends HttpHandler>(callable: F): F {
       const origin = request.get("origin");
       if (origin) response.set({ "Access-Control-Allow-Origin": origin, Vary: "Origin" });
       response.status(400).json({
-        error: { status: "INVALID_ARGUMENT", message: `The request is nested more than ${MAX_DEPTH} levels deep.` },
+        error: {
+          status: "INVALID_ARGUMENT",
+          message: `The request is nested more than ${MAX_DEPTH} levels deep.`,
+        },
       });
       return;
     }
     return callable(request, response);
   };
   for (const [key, descriptor] of Object.entries(Object.getOwnPropertyDescriptors(callable))) {
-    if (key !== "length" && key !== "name" && key !== "prototype") Object.defineProperty(guarded, key, descriptor);
+    if (key !== "length" && key !== "name" && key !== "prototype")
+      Object.defineProperty(guarded, key, descriptor);
   }
   return guarded as F;
 }
 
-export const SUMMONER_FIELDS = ["summoner_id", "puuid", "display_name", "game_name", "tag_line", "profile_icon_id"] as const;
+export const SUMMONER_FIELDS = [
+  "summoner_id",
+  "puuid",
+  "display_name",
+  "game_name",
+  "tag_line",
+  "profile_icon_id",
+] as const;

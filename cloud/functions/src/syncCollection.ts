@@ -3,14 +3,24 @@ import { Timestamp } from "firebase-admin/firestore";
 import { NO_PUUID, callerUid, requireOwner } from "./access";
 import { accountKeyOf, friendCodeOf } from "./accountKey";
 import { ACCOUNTS, COLLECTIONS, db } from "./db";
-import { LIMITS, chromaMap, idList, masteryMap, payloadOf, summoner, text, type SummonerPayload } from "./payload";
+import {
+  LIMITS,
+  chromaMap,
+  idList,
+  masteryMap,
+  payloadOf,
+  summoner,
+  text,
+  type SummonerPayload,
+} from "./payload";
 import { Counter, SYNC_PER_ACCOUNT, SYNC_PER_CALLER } from "./rateLimit";
 import { SUMMONER_FIELDS, checkedCall } from "./requestShape";
 
 /** The name others see: the client's display name, else the Riot ID, else a neutral word. */
 export function shownName(summoner: SummonerPayload): string {
   if (summoner.displayName !== "") return summoner.displayName;
-  if (summoner.gameName) return summoner.tagLine ? `${summoner.gameName}#${summoner.tagLine}` : summoner.gameName;
+  if (summoner.gameName)
+    return summoner.tagLine ? `${summoner.gameName}#${summoner.tagLine}` : summoner.gameName;
   return "Riot account";
 }
 
@@ -44,7 +54,10 @@ export const syncCollection = checkedCall(
     const syncedAt = await db().runTransaction(async (tx) => {
       const now = Date.now();
       const account = await tx.get(accountRef);
-      const counters = [await Counter.read(tx, SYNC_PER_CALLER, uid, now), await Counter.read(tx, SYNC_PER_ACCOUNT, key, now)];
+      const counters = [
+        await Counter.read(tx, SYNC_PER_CALLER, uid, now),
+        await Counter.read(tx, SYNC_PER_ACCOUNT, key, now),
+      ];
       requireOwner(account, uid);
       for (const counter of counters) counter.check();
 
@@ -55,7 +68,11 @@ export const syncCollection = checkedCall(
         tagLine: who.tagLine,
         profileIconId: who.profileIconId,
       };
-      tx.set(accountRef, { ...display, shareId, updatedAt: time, syncedAt: time, lastUsedAt: time, appVersion }, { merge: true });
+      tx.set(
+        accountRef,
+        { ...display, shareId, updatedAt: time, syncedAt: time, lastUsedAt: time, appVersion },
+        { merge: true },
+      );
       tx.set(collectionRef, {
         ownerUid: uid,
         accountKey: key,

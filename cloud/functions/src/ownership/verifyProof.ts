@@ -11,7 +11,8 @@ import type { TrustedIssuer } from "./issuers";
 
 export const CLOCK_SKEW_SECONDS = 60;
 export const PROOF_REFUSED = "The League client's proof of this Riot account was not accepted.";
-export const KEYS_UNAVAILABLE = "The Riot account service could not be reached to check the proof. Try again later.";
+export const KEYS_UNAVAILABLE =
+  "The Riot account service could not be reached to check the proof. Try again later.";
 
 /** What verifying a token found: the subject (the player's puuid), or why it was refused. */
 export type ProofResult = { ok: true; subject: string } | { ok: false; code: "refused" | "unavailable" };

@@ -32,7 +32,8 @@ export const TARGET_FULL = "This Riot account has too many pending friend reques
 async function targetKeyOf(payload: Payload): Promise<string> {
   const byCode = payload.targetShareId !== undefined && payload.targetShareId !== null;
   const byKey = payload.targetRiotAccountId !== undefined && payload.targetRiotAccountId !== null;
-  if (byCode === byKey) throw new HttpsError("invalid-argument", "Send either targetShareId or targetRiotAccountId.");
+  if (byCode === byKey)
+    throw new HttpsError("invalid-argument", "Send either targetShareId or targetRiotAccountId.");
   if (byKey) return accountKey(payload, "targetRiotAccountId");
   const code = friendCode(payload, "targetShareId");
   const matches = await db().collection(ACCOUNTS).where("shareId", "==", code).limit(2).get();
@@ -71,26 +72,39 @@ export const createShareRequest = checkedCall(
 
     const id = await db().runTransaction(async (tx) => {
       const now = Date.now();
-      const [requester, target, friendship, forward, reverse, blockedByMe, blockedByThem] = await Promise.all([
-        tx.get(accounts.doc(requesterKey)),
-        tx.get(accounts.doc(targetKey)),
-        tx.get(db().collection(FRIENDSHIPS).doc(friendshipId(requesterKey, targetKey))),
-        tx.get(requests.doc(requestId(requesterKey, targetKey))),
-        tx.get(requests.doc(requestId(targetKey, requesterKey))),
-        tx.get(blocks.doc(blockId(requesterKey, targetKey))),
-        tx.get(blocks.doc(blockId(targetKey, requesterKey))),
-      ]);
+      const [requester, target, friendship, forward, reverse, blockedByMe, blockedByThem] = await Promise.all(
+        [
+          tx.get(accounts.doc(requesterKey)),
+          tx.get(accounts.doc(targetKey)),
+          tx.get(db().collection(FRIENDSHIPS).doc(friendshipId(requesterKey, targetKey))),
+          tx.get(requests.doc(requestId(requesterKey, targetKey))),
+          tx.get(requests.doc(requestId(targetKey, requesterKey))),
+          tx.get(blocks.doc(blockId(requesterKey, targetKey))),
+          tx.get(blocks.doc(blockId(targetKey, requesterKey))),
+        ],
+      );
       const counter = await Counter.read(tx, REQUESTS_PER_ACCOUNT, requesterKey, now);
       requireOwner(requester, uid);
       // Unknown targets and blocks first: nothing after this may tell the blocked side anything.
       if (!target.exists || blockedByThem.exists) throw new HttpsError("not-found", NO_SUCH_TARGET);
       if (blockedByMe.exists) {
-        throw new HttpsError("failed-precondition", "Unblock this Riot account before sending it a friend request.");
+        throw new HttpsError(
+          "failed-precondition",
+          "Unblock this Riot account before sending it a friend request.",
+        );
       }
-      if (friendship.exists) throw new HttpsError("already-exists", "You are already Dravolin friends with this Riot account.");
-      if (isPending(forward)) throw new HttpsError("already-exists", "There is already a pending friend request for this Riot account.");
+      if (friendship.exists)
+        throw new HttpsError("already-exists", "You are already Dravolin friends with this Riot account.");
+      if (isPending(forward))
+        throw new HttpsError(
+          "already-exists",
+          "There is already a pending friend request for this Riot account.",
+        );
       if (isPending(reverse)) {
-        throw new HttpsError("already-exists", "That Riot account has already sent you a friend request. Accept it from Incoming Requests.");
+        throw new HttpsError(
+          "already-exists",
+          "That Riot account has already sent you a friend request. Accept it from Incoming Requests.",
+        );
       }
       if (pendingOf(target) >= PENDING_PER_TARGET) throw new HttpsError("resource-exhausted", TARGET_FULL);
       counter.check();
@@ -133,7 +147,8 @@ function answerRequest(answer: Answer) {
       if (!request.exists) throw new HttpsError("not-found", "This friend request no longer exists.");
       const friendshipRef = db().collection(FRIENDSHIPS).doc(friendshipId(requesterKey, targetKey));
       const friendship = answer === "accepted" ? await tx.get(friendshipRef) : undefined;
-      if (!isPending(request)) throw new HttpsError("failed-precondition", "This friend request is no longer pending.");
+      if (!isPending(request))
+        throw new HttpsError("failed-precondition", "This friend request is no longer pending.");
       const now = Timestamp.now();
       tx.update(request.ref, { status: answer, respondedAt: now });
       releasePending(tx, target);

@@ -35,7 +35,10 @@ export const loadVisibleCollections = checkedCall({ fields: ["viewerRiotAccountI
   const account = await db().collection(ACCOUNTS).doc(viewer).get();
   requireOwner(account, uid);
   const friends = await friendKeysOf(viewer);
-  const records = byName([...(await readByIds(COLLECTIONS, [...friends.keys()])).values()].map(sharedRecord), (shared) => shared.displayName);
+  const records = byName(
+    [...(await readByIds(COLLECTIONS, [...friends.keys()])).values()].map(sharedRecord),
+    (shared) => shared.displayName,
+  );
   const collections = [];
   let bytes = 0;
   for (const record of records) {
