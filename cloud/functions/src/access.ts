@@ -3,8 +3,8 @@ import type { DocumentSnapshot, Transaction } from "firebase-admin/firestore";
 import { ACCOUNTS, db } from "./db";
 
 /** The signed-in caller's uid; every callable needs one. */
-export function callerUid(request: CallableRequest): string {
-  const uid = request.auth?.uid;
+export function callerUid(call: CallableRequest): string {
+  const uid = call.auth?.uid;
   if (!uid) throw new HttpsError("unauthenticated", "Sign in to Dravolin before calling the cloud.");
   return uid;
 }

@@ -46,9 +46,9 @@ function lastUseOf(account: DocumentSnapshot): string | null {
  */
 export const claimAccount = checkedCall(
   { fields: ["summoner", "ownershipProof"], nested: { summoner: SUMMONER_FIELDS } },
-  async (request) => {
-    const uid = callerUid(request);
-    const payload = payloadOf(request.data);
+  async (call) => {
+    const uid = callerUid(call);
+    const payload = payloadOf(call.data);
     const who = summoner(payload);
     const proof = text(payload, "ownershipProof", LIMITS.proof);
     if (who.puuid === null) throw new HttpsError("failed-precondition", NO_PUUID);

@@ -88,8 +88,8 @@ export function checkRawBody(body: string, shape: RequestShape): void {
   }
 }
 
-function rawBodyOf(request: CallableRequest): string {
-  const raw = (request.rawRequest as { rawBody?: Buffer } | undefined)?.rawBody;
+function rawBodyOf(call: CallableRequest): string {
+  const raw = (call.rawRequest as { rawBody?: Buffer } | undefined)?.rawBody;
   // Both the Cloud Functions runtime and the emulator keep the body's bytes; a request without
   // them cannot be checked and is not served.
   if (!raw) refuse("The request body could not be read.");
@@ -97,11 +97,11 @@ function rawBodyOf(request: CallableRequest): string {
 }
 
 /** A callable whose raw body is checked against `shape` before the handler runs. */
-export function checkedCall<T>(shape: RequestShape, handler: (request: CallableRequest) => Promise<T>) {
+export function checkedCall<T>(shape: RequestShape, handler: (call: CallableRequest) => Promise<T>) {
   return refusingDeepBodies(
-    onCall(async (request: CallableRequest) => {
-      checkRawBody(rawBodyOf(request), shape);
-      return handler(request);
+    onCall(async (call: CallableRequest) => {
+      checkRawBody(rawBodyOf(call), shape);
+      return handler(call);
     }),
   );
 }

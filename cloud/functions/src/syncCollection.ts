@@ -34,9 +34,9 @@ export const syncCollection = checkedCall(
     fields: ["summoner", "ownedSkinIds", "ownedChromaIdsBySkinId", "championMasteryLevels", "catalogVersion"],
     nested: { summoner: SUMMONER_FIELDS },
   },
-  async (request) => {
-    const uid = callerUid(request);
-    const payload = payloadOf(request.data);
+  async (call) => {
+    const uid = callerUid(call);
+    const payload = payloadOf(call.data);
     const who = summoner(payload);
     const ownedSkinIds = idList(payload, "ownedSkinIds", LIMITS.skins);
     const ownedChromaIdsBySkinId = chromaMap(payload, "ownedChromaIdsBySkinId");
