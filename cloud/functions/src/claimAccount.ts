@@ -2,6 +2,7 @@ import { HttpsError } from "firebase-functions/v2/https";
 import { Timestamp, type DocumentSnapshot } from "firebase-admin/firestore";
 import { NO_PUUID, callerUid } from "./access";
 import { accountKeyOf, friendCodeOf } from "./accountKey";
+import type { CallRequest, StoredCollection } from "./contracts";
 import { ACCOUNTS, CLAIMS, COLLECTIONS, db } from "./db";
 import { trustedIssuers } from "./ownership/issuers";
 import { provenSubject } from "./ownership/verifyProof";
@@ -13,7 +14,7 @@ import { shownName } from "./syncCollection";
 export const OTHER_ACCOUNT = "The League client's proof is for another Riot account than the one named.";
 
 /** The stored collection as the claiming interface reads it, or null when none was synced yet. */
-function collectionRecord(collection: DocumentSnapshot) {
+function collectionRecord(collection: DocumentSnapshot): StoredCollection | null {
   if (!collection.exists) return null;
   return {
     riotDisplayName: collection.get("riotDisplayName") ?? null,
@@ -44,11 +45,11 @@ function lastUseOf(account: DocumentSnapshot): string | null {
  * When another session held the account, the answer says when it was last used there, so that the
  * owner learns once that the account moved between installations.
  */
-export const claimAccount = checkedCall(
-  { fields: ["summoner", "ownershipProof"], nested: { summoner: SUMMONER_FIELDS } },
+export const claimAccount = checkedCall<"claimAccount">(
+  { summoner: SUMMONER_FIELDS, ownershipProof: true },
   async (call) => {
     const uid = callerUid(call);
-    const payload = payloadOf(call.data);
+    const payload = payloadOf<CallRequest<"claimAccount">>(call.data);
     const who = summoner(payload);
     const proof = text(payload, "ownershipProof", LIMITS.proof);
     if (who.puuid === null) throw new HttpsError("failed-precondition", NO_PUUID);
@@ -78,7 +79,7 @@ export const claimAccount = checkedCall(
           profileIconId: who.profileIconId,
           shareId,
           lastUsedAt: time,
-          appVersion: payload.appVersion as string,
+          appVersion: payload.appVersion,
           ...(account.exists ? {} : { createdAt: time, pendingIncoming: 0 }),
           ...(takeOver || !account.exists ? { claimedAt: time } : {}),
         },

@@ -2,6 +2,7 @@ import { HttpsError } from "firebase-functions/v2/https";
 import { Timestamp } from "firebase-admin/firestore";
 import { NO_PUUID, callerUid, requireOwner } from "./access";
 import { accountKeyOf, friendCodeOf } from "./accountKey";
+import type { CallRequest } from "./contracts";
 import { ACCOUNTS, COLLECTIONS, db } from "./db";
 import {
   LIMITS,
@@ -29,20 +30,23 @@ export function shownName(summoner: SummonerPayload): string {
  * claimAccount (the League client's proof); an account the caller has not claimed is refused with
  * the one "claim needed" answer, whether it exists or not.
  */
-export const syncCollection = checkedCall(
+export const syncCollection = checkedCall<"syncCollection">(
   {
-    fields: ["summoner", "ownedSkinIds", "ownedChromaIdsBySkinId", "championMasteryLevels", "catalogVersion"],
-    nested: { summoner: SUMMONER_FIELDS },
+    summoner: SUMMONER_FIELDS,
+    ownedSkinIds: true,
+    ownedChromaIdsBySkinId: true,
+    championMasteryLevels: true,
+    catalogVersion: true,
   },
   async (call) => {
     const uid = callerUid(call);
-    const payload = payloadOf(call.data);
+    const payload = payloadOf<CallRequest<"syncCollection">>(call.data);
     const who = summoner(payload);
     const ownedSkinIds = idList(payload, "ownedSkinIds", LIMITS.skins);
     const ownedChromaIdsBySkinId = chromaMap(payload, "ownedChromaIdsBySkinId");
     const championMasteryLevels = masteryMap(payload, "championMasteryLevels");
     const catalogVersion = text(payload, "catalogVersion", LIMITS.version);
-    const appVersion = payload.appVersion as string;
+    const appVersion = payload.appVersion;
     if (who.puuid === null) throw new HttpsError("failed-precondition", NO_PUUID);
 
     const key = accountKeyOf(who.puuid, who.summonerId);

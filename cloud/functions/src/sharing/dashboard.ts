@@ -1,6 +1,13 @@
 import type { DocumentSnapshot } from "firebase-admin/firestore";
 import { callerUid, displayNameOf, requireOwner } from "../access";
 import { friendCodeOf } from "../accountKey";
+import type {
+  BlockedAccountRecord,
+  CallRequest,
+  FriendRecord,
+  LeagueFriendRecord,
+  ShareRequestRecord,
+} from "../contracts";
 import { ACCOUNTS, BLOCKS, FRIENDSHIPS, REQUESTS, blockId, db } from "../db";
 import { LIMITS, accountKey, accountKeyList, payloadOf } from "../payload";
 import { byName, isoOf, readAccounts, readByIds } from "../records";
@@ -32,7 +39,10 @@ function pendingRequests(field: "targetRiotAccountId" | "requesterRiotAccountId"
     .get();
 }
 
-function requestRecord(request: DocumentSnapshot, accounts: Map<string, DocumentSnapshot>) {
+function requestRecord(
+  request: DocumentSnapshot,
+  accounts: Map<string, DocumentSnapshot>,
+): ShareRequestRecord {
   const requesterKey = request.get("requesterRiotAccountId") as string;
   const targetKey = request.get("targetRiotAccountId") as string;
   const requester = accounts.get(requesterKey);
@@ -61,11 +71,11 @@ function requestRecord(request: DocumentSnapshot, accounts: Map<string, Document
  * place where a block can show, as a League friend who stops being offered (the README says so).
  * Who blocks the viewer is read by id for those candidates only, never as a list.
  */
-export const loadSharingDashboard = checkedCall(
-  { fields: ["viewerRiotAccountId", "leagueFriendAccountIds"] },
+export const loadSharingDashboard = checkedCall<"loadSharingDashboard">(
+  { viewerRiotAccountId: true, leagueFriendAccountIds: true },
   async (call) => {
     const uid = callerUid(call);
-    const payload = payloadOf(call.data);
+    const payload = payloadOf<CallRequest<"loadSharingDashboard">>(call.data);
     const viewer = accountKey(payload, "viewerRiotAccountId");
     const leagueKeys = accountKeyList(payload, "leagueFriendAccountIds", LIMITS.leagueFriends);
     const shareId = friendCodeOf(viewer);
@@ -98,7 +108,7 @@ export const loadSharingDashboard = checkedCall(
     ]);
 
     const friends = byName(
-      [...friendships].map(([key, friendship]) => ({
+      [...friendships].map(([key, friendship]): FriendRecord => ({
         id: key,
         ownerUid: "",
         ownerRiotAccountId: key,
@@ -109,7 +119,7 @@ export const loadSharingDashboard = checkedCall(
       (friend) => friend.ownerDisplayName,
     );
     const blockedAccounts = byName(
-      blockedByViewer.docs.map((block) => {
+      blockedByViewer.docs.map((block): BlockedAccountRecord => {
         const key = block.get("blockedRiotAccountId") as string;
         return {
           id: `blocked:${key}`,
@@ -121,7 +131,7 @@ export const loadSharingDashboard = checkedCall(
       (blocked) => blocked.blockedDisplayName,
     );
     const leagueFriends = byName(
-      candidates.flatMap((key) => {
+      candidates.flatMap((key): LeagueFriendRecord[] => {
         const candidate = accounts.get(key);
         if (!candidate) return [];
         return [

@@ -1,6 +1,7 @@
 import { HttpsError } from "firebase-functions/v2/https";
 import { Timestamp } from "firebase-admin/firestore";
 import { callerUid, requireOwner } from "../access";
+import type { CallRequest } from "../contracts";
 import { ACCOUNTS, BLOCKS, FRIENDSHIPS, REQUESTS, blockId, db, friendshipId, requestId } from "../db";
 import { accountKey, payloadOf, shareRequestId } from "../payload";
 import { BLOCKS_PER_ACCOUNT, Counter } from "../rateLimit";
@@ -13,11 +14,11 @@ import { releasePending } from "./requests";
  * request between the two accounts.
  */
 
-export const removeFriend = checkedCall(
-  { fields: ["currentRiotAccountId", "friendRiotAccountId"] },
+export const removeFriend = checkedCall<"removeFriend">(
+  { currentRiotAccountId: true, friendRiotAccountId: true },
   async (call) => {
     const uid = callerUid(call);
-    const payload = payloadOf(call.data);
+    const payload = payloadOf<CallRequest<"removeFriend">>(call.data);
     const currentKey = accountKey(payload, "currentRiotAccountId");
     const friendKey = accountKey(payload, "friendRiotAccountId");
     await db().runTransaction(async (tx) => {
@@ -39,11 +40,11 @@ export const removeFriend = checkedCall(
  * account" would tell a blocker's victim apart from a stranger, and a key with no account yet may
  * get one later. New blocks are limited per blocking account.
  */
-export const blockAccount = checkedCall(
-  { fields: ["blockerRiotAccountId", "blockedRiotAccountId", "requestId"] },
+export const blockAccount = checkedCall<"blockAccount">(
+  { blockerRiotAccountId: true, blockedRiotAccountId: true, requestId: true },
   async (call) => {
     const uid = callerUid(call);
-    const payload = payloadOf(call.data);
+    const payload = payloadOf<CallRequest<"blockAccount">>(call.data);
     const blockerKey = accountKey(payload, "blockerRiotAccountId");
     const blockedKey = accountKey(payload, "blockedRiotAccountId");
     if (blockerKey === blockedKey)
@@ -92,11 +93,11 @@ export const blockAccount = checkedCall(
   },
 );
 
-export const unblockAccount = checkedCall(
-  { fields: ["blockerRiotAccountId", "blockedRiotAccountId"] },
+export const unblockAccount = checkedCall<"unblockAccount">(
+  { blockerRiotAccountId: true, blockedRiotAccountId: true },
   async (call) => {
     const uid = callerUid(call);
-    const payload = payloadOf(call.data);
+    const payload = payloadOf<CallRequest<"unblockAccount">>(call.data);
     const blockerKey = accountKey(payload, "blockerRiotAccountId");
     const blockedKey = accountKey(payload, "blockedRiotAccountId");
     await db().runTransaction(async (tx) => {

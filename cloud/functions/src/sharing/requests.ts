@@ -2,6 +2,7 @@ import { HttpsError } from "firebase-functions/v2/https";
 import { Timestamp, type DocumentSnapshot, type Transaction } from "firebase-admin/firestore";
 import { createHash } from "node:crypto";
 import { callerUid, claimNeeded, displayNameOf, requireOwner } from "../access";
+import type { CallRequest } from "../contracts";
 import { ACCOUNTS, BLOCKS, FRIENDSHIPS, REQUESTS, blockId, db, friendshipId, requestId } from "../db";
 import { accountKey, friendCode, payloadOf, shareRequestId, type Payload } from "../payload";
 import { Counter, REQUESTS_PER_ACCOUNT } from "../rateLimit";
@@ -29,7 +30,7 @@ export const TARGET_FULL = "This Riot account has too many pending friend reques
  * from it, which names no account either: the request then runs the same transaction as one to
  * a blocker and is refused at the same point, so the two cannot be told apart by their timing.
  */
-async function targetKeyOf(payload: Payload): Promise<string> {
+async function targetKeyOf(payload: Payload<CallRequest<"createShareRequest">>): Promise<string> {
   const byCode = payload.targetShareId !== undefined && payload.targetShareId !== null;
   const byKey = payload.targetRiotAccountId !== undefined && payload.targetRiotAccountId !== null;
   if (byCode === byKey)
@@ -56,11 +57,11 @@ export function releasePending(tx: Transaction, target: DocumentSnapshot): void 
   if (target.exists) tx.update(target.ref, { pendingIncoming: Math.max(0, pendingOf(target) - 1) });
 }
 
-export const createShareRequest = checkedCall(
-  { fields: ["requesterRiotAccountId", "targetShareId", "targetRiotAccountId"] },
+export const createShareRequest = checkedCall<"createShareRequest">(
+  { requesterRiotAccountId: true, targetShareId: true, targetRiotAccountId: true },
   async (call) => {
     const uid = callerUid(call);
-    const payload = payloadOf(call.data);
+    const payload = payloadOf<CallRequest<"createShareRequest">>(call.data);
     const requesterKey = accountKey(payload, "requesterRiotAccountId");
     const targetKey = await targetKeyOf(payload);
     if (targetKey === requesterKey) {
@@ -128,11 +129,12 @@ export const createShareRequest = checkedCall(
 );
 
 type Answer = "accepted" | "declined" | "cancelled";
+type AnswerCall = "acceptShareRequest" | "declineShareRequest" | "cancelShareRequest";
 
 function answerRequest(answer: Answer) {
-  return checkedCall({ fields: ["requestId"] }, async (call) => {
+  return checkedCall<AnswerCall>({ requestId: true }, async (call) => {
     const uid = callerUid(call);
-    const id = shareRequestId(payloadOf(call.data), "requestId");
+    const id = shareRequestId(payloadOf<CallRequest<AnswerCall>>(call.data), "requestId");
     // The id names both sides. Who may give this answer is decided from the id alone, before the
     // request is read: for anyone else the answer is the same whether or not such a request exists.
     const [requesterKey, targetKey] = id.split("_") as [string, string];
