@@ -1,6 +1,7 @@
 import { HttpsError } from "firebase-functions/v2/https";
 import { Timestamp, type DocumentSnapshot } from "firebase-admin/firestore";
 import { NO_PUUID, callerUid } from "./access";
+import { audit } from "./auditLog";
 import { accountKeyOf, friendCodeOf } from "./accountKey";
 import type { CallRequest, StoredCollection } from "./contracts";
 import { ACCOUNTS, CLAIMS, COLLECTIONS, db } from "./db";
@@ -54,16 +55,18 @@ export const claimAccount = checkedCall<"claimAccount">(
     const proof = text(payload, "ownershipProof", LIMITS.proof);
     if (who.puuid === null) throw new HttpsError("failed-precondition", NO_PUUID);
 
-    const subject = await provenSubject(proof, trustedIssuers());
-    if (subject.toLowerCase() !== who.puuid.toLowerCase())
-      throw new HttpsError("permission-denied", OTHER_ACCOUNT);
+    const subject = await provenSubject(proof, trustedIssuers(), uid);
     const key = accountKeyOf(subject, 0);
+    if (subject.toLowerCase() !== who.puuid.toLowerCase()) {
+      audit("proof-other-account", { uid, accountKey: key });
+      throw new HttpsError("permission-denied", OTHER_ACCOUNT);
+    }
     const shareId = friendCodeOf(key);
     const displayName = shownName(who);
     const accountRef = db().collection(ACCOUNTS).doc(key);
     const collectionRef = db().collection(COLLECTIONS).doc(key);
 
-    const answer = await db().runTransaction(async (tx) => {
+    const { takenFrom, ...answer } = await db().runTransaction(async (tx) => {
       const [account, collection] = await Promise.all([tx.get(accountRef), tx.get(collectionRef)]);
       const time = Timestamp.now();
       const previousOwner = account.exists ? account.get("ownerUid") : undefined;
@@ -90,8 +93,13 @@ export const claimAccount = checkedCall<"claimAccount">(
       // Who held the account before, for operators; no client reads it.
       if (takeOver)
         tx.create(accountRef.collection(CLAIMS).doc(), { fromUid: previousOwner, toUid: uid, at: time });
-      return { previousUseAt, collection: collectionRecord(collection) };
+      return {
+        previousUseAt,
+        collection: collectionRecord(collection),
+        takenFrom: takeOver ? previousOwner : null,
+      };
     });
+    if (takenFrom !== null) audit("account-taken-over", { uid, fromUid: takenFrom, accountKey: key });
 
     return { displayName, accountKey: key, shareId, ...answer };
   },

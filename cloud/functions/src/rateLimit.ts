@@ -1,5 +1,6 @@
 import { HttpsError } from "firebase-functions/v2/https";
 import { Timestamp, type DocumentReference, type Transaction } from "firebase-admin/firestore";
+import { audit } from "./auditLog";
 import { RATE_LIMITS, db } from "./db";
 
 export interface Limit {
@@ -53,6 +54,7 @@ export class Counter {
   private constructor(
     private readonly ref: DocumentReference,
     private readonly limit: Limit,
+    private readonly subject: string,
     private readonly windowStart: number,
     private readonly count: number,
   ) {}
@@ -63,12 +65,14 @@ export class Counter {
     const start = snapshot.get("windowStart");
     const count = snapshot.get("count");
     const current = typeof start === "number" && now - start < limit.windowMs && typeof count === "number";
-    return new Counter(ref, limit, current ? start : now, current ? count : 0);
+    return new Counter(ref, limit, subject, current ? start : now, current ? count : 0);
   }
 
   /** Refuses with `resource-exhausted` when the window is used up. */
   check(): void {
-    if (this.count >= this.limit.max) throw new HttpsError("resource-exhausted", this.limit.message);
+    if (this.count < this.limit.max) return;
+    audit("rate-limited", { limit: this.limit.name, subject: this.subject });
+    throw new HttpsError("resource-exhausted", this.limit.message);
   }
 
   save(tx: Transaction): void {

@@ -1,7 +1,8 @@
 import { HttpsError } from "firebase-functions/v2/https";
 import { Timestamp, type DocumentSnapshot, type Transaction } from "firebase-admin/firestore";
 import { createHash } from "node:crypto";
-import { callerUid, claimNeeded, displayNameOf, requireOwner } from "../access";
+import { callerUid, displayNameOf, requireOwner } from "../access";
+import { audit } from "../auditLog";
 import type { CallRequest } from "../contracts";
 import { ACCOUNTS, BLOCKS, FRIENDSHIPS, REQUESTS, blockId, db, friendshipId, requestId } from "../db";
 import { accountKey, friendCode, payloadOf, shareRequestId, type Payload } from "../payload";
@@ -107,7 +108,10 @@ export const createShareRequest = checkedCall<"createShareRequest">(
           "That Riot account has already sent you a friend request. Accept it from Incoming Requests.",
         );
       }
-      if (pendingOf(target) >= PENDING_PER_TARGET) throw new HttpsError("resource-exhausted", TARGET_FULL);
+      if (pendingOf(target) >= PENDING_PER_TARGET) {
+        audit("pending-requests-full", { uid, accountKey: requesterKey, targetKey });
+        throw new HttpsError("resource-exhausted", TARGET_FULL);
+      }
       counter.check();
       tx.set(forward.ref, {
         requesterUid: uid,
@@ -145,7 +149,7 @@ function answerRequest(answer: Answer) {
         tx.get(db().collection(REQUESTS).doc(id)),
         tx.get(db().collection(ACCOUNTS).doc(targetKey)),
       ]);
-      if (!actor.exists || actor.get("ownerUid") !== uid) throw claimNeeded();
+      requireOwner(actor, uid);
       if (!request.exists) throw new HttpsError("not-found", "This friend request no longer exists.");
       const friendshipRef = db().collection(FRIENDSHIPS).doc(friendshipId(requesterKey, targetKey));
       const friendship = answer === "accepted" ? await tx.get(friendshipRef) : undefined;
