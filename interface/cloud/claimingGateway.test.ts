@@ -5,6 +5,7 @@ import { claimAnswerFrom, previousUseNotice } from "./model/accountClaim";
 import { FakeGateway, deferred, failure } from "./testing/fakeGateway";
 import type { CloudResult } from "./model/cloudFailure";
 import { readyStore } from "../friends/testing";
+import { summonerOf } from "../shell/testing/fixtures";
 
 const CLAIM_NEEDED = "Claim this Riot account with the League client before using it in Dravolin.";
 
@@ -15,13 +16,13 @@ describe("the claiming gateway", () => {
     ["other failures are the outcome at once", "functions/not-found", 0, 1],
   ])("%s", async (_, code, claims, calls) => {
     const gateway = new FakeGateway();
-    gateway.answers.syncCollection = () => failure(code, CLAIM_NEEDED);
+    gateway.answers.loadVisibleCollections = () => failure(code, CLAIM_NEEDED);
     let claimed = 0;
     const claiming = claimingGateway(gateway, async () => {
       claimed += 1;
       return succeeded({});
     });
-    const result = await claiming.call("syncCollection", {});
+    const result = await claiming.call("loadVisibleCollections", { viewerRiotAccountId: "k" });
     expect(result.ok).toBe(false);
     expect(claimed).toBe(claims);
     expect(gateway.calls).toHaveLength(calls);
@@ -36,12 +37,12 @@ describe("the claiming gateway", () => {
       claims += 1;
       return failed({ code: "", message: "You are not logged in." });
     });
-    expect(await claiming.call("loadVisibleCollections", {})).toEqual(
+    expect(await claiming.call("loadVisibleCollections", { viewerRiotAccountId: "k" })).toEqual(
       failed({ code: "", message: "You are not logged in." }),
     );
-    expect(await claiming.call("claimAccount", {})).toEqual(
-      failure("functions/permission-denied", "proof refused"),
-    );
+    expect(
+      await claiming.call("claimAccount", { summoner: summonerOf("p"), ownershipProof: "token" }),
+    ).toEqual(failure("functions/permission-denied", "proof refused"));
     expect(claims).toBe(1);
   });
 

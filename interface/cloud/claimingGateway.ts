@@ -1,5 +1,5 @@
 import type { CloudGateway } from "./cloudGateway";
-import type { CloudResult } from "./model/cloudFailure";
+import { failed, type CloudResult } from "./model/cloudFailure";
 import { isClaimNeeded } from "./model/accountClaim";
 
 /**
@@ -20,7 +20,7 @@ export function claimingGateway(
       const first = await inner.call(name, data);
       if (first.ok || name === "claimAccount" || !isClaimNeeded(first.failure)) return first;
       const claimed = await claim();
-      if (!claimed.ok) return claimed;
+      if (!claimed.ok) return failed(claimed.failure);
       return inner.call(name, data);
     },
   };

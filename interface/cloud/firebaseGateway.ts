@@ -13,7 +13,13 @@ import {
 import { connectFunctionsEmulator, getFunctions, httpsCallable } from "firebase/functions";
 import { Timestamp, connectFirestoreEmulator, doc, getDoc, getFirestore } from "firebase/firestore/lite";
 import { failed, failureFrom, succeeded, type CloudResult } from "./model/cloudFailure";
-import type { CloudDocument, CloudGateway, CloudUser } from "./cloudGateway";
+import type {
+  CloudDocument,
+  CloudFunctionBody,
+  CloudFunctionResponse,
+  CloudGateway,
+  CloudUser,
+} from "./cloudGateway";
 import type { CloudTarget } from "./model/cloudTarget";
 import { version } from "../package.json";
 
@@ -80,7 +86,13 @@ export function createFirebaseGateway(target: CloudTarget, appName = "dravolin")
     signInAnonymously: () => attempt(async () => cloudUser((await signInAnonymously(auth)).user)!),
     signOut: () => attempt(() => signOut(auth)),
     call: (name, data) =>
-      attempt(async () => (await httpsCallable(functions, name)({ ...data, appVersion: APP_VERSION })).data),
+      attempt(async () => {
+        const callable = httpsCallable<CloudFunctionBody<typeof name>, CloudFunctionResponse<typeof name>>(
+          functions,
+          name,
+        );
+        return (await callable({ ...data, appVersion: APP_VERSION })).data;
+      }),
     readDocument: (path) =>
       attempt(async () => {
         const snapshot = await getDoc(doc(firestore, path));

@@ -16,7 +16,7 @@ const settle = () => new Promise((resolve) => setTimeout(resolve, 0));
 describe("lazyGateway", () => {
   it("loads the real gateway once, on first use, and passes every call through", async () => {
     const real = new FakeGateway();
-    real.answers.syncCollection = () => succeeded({ stored: true });
+    real.answers.loadVisibleCollections = () => succeeded({ collections: [], complete: true });
     real.documents["stores/list"] = succeeded({ size: 3 });
     const pending = deferred<FakeGateway>();
     const load = vi.fn(() => pending.promise);
@@ -25,16 +25,16 @@ describe("lazyGateway", () => {
 
     const calls = Promise.all([
       gateway.signInAnonymously(),
-      gateway.call("syncCollection", { ownedSkinIds: [1] }),
+      gateway.call("loadVisibleCollections", { viewerRiotAccountId: "k" }),
       gateway.readDocument("stores/list"),
     ]);
     pending.resolve(real);
     const [signIn, call, read] = await calls;
     expect(load).toHaveBeenCalledTimes(1);
     expect(signIn).toEqual(succeeded({ uid: "anon-1", isAnonymous: true }));
-    expect(call).toEqual(succeeded({ stored: true }));
+    expect(call).toEqual(succeeded({ collections: [], complete: true }));
     expect(read).toEqual(succeeded({ size: 3 }));
-    expect(real.calls).toEqual([{ name: "syncCollection", data: { ownedSkinIds: [1] } }]);
+    expect(real.calls).toEqual([{ name: "loadVisibleCollections", data: { viewerRiotAccountId: "k" } }]);
     expect(await gateway.signOut()).toEqual(succeeded(undefined));
     expect(real.signOuts).toBe(1);
   });
@@ -45,7 +45,7 @@ describe("lazyGateway", () => {
     const users: Array<CloudUser | null> = [];
     gateway.onUserChanged((user) => users.push(user));
     expect(await gateway.signInAnonymously()).toEqual(failure);
-    expect(await gateway.call("loadSharingDashboard", {})).toEqual(failure);
+    expect(await gateway.call("loadSharingDashboard", { viewerRiotAccountId: "k" })).toEqual(failure);
     expect(await gateway.readDocument("stores/list")).toEqual(failure);
     expect(await gateway.signOut()).toEqual(failure);
     expect(users).toEqual([null]);

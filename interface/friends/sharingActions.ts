@@ -1,6 +1,6 @@
 import type { CloudFailure } from "../cloud/model/cloudFailure";
 import { failureSentence } from "../cloud/model/cloudTexts";
-import type { CloudFunctionName } from "../cloud/cloudGateway";
+import type { CloudFunctionName, CloudFunctionRequest } from "../cloud/cloudGateway";
 import type { CloudResult } from "../cloud/model/cloudFailure";
 import type {
   BlockedAccount,
@@ -28,9 +28,9 @@ export async function refreshFriends(context: FriendsContext): Promise<void> {
   await loadSharedCollections(context, "refresh");
 }
 
-interface Action {
-  readonly call: CloudFunctionName;
-  readonly data: Readonly<Record<string, unknown>>;
+interface Action<N extends CloudFunctionName> {
+  readonly call: N;
+  readonly data: CloudFunctionRequest<N>;
   /** Status and toast on success. */
   readonly message: string;
   /** The dashboard as it should look at once, before the cloud confirms. */
@@ -42,7 +42,10 @@ interface Action {
  * Runs one sharing action; ignored while another runs. A failure puts back the dashboard of
  * before the action, so an optimistic row never outlives a refusal.
  */
-async function runAction(context: FriendsContext, action: Action): Promise<void> {
+async function runAction<N extends CloudFunctionName>(
+  context: FriendsContext,
+  action: Action<N>,
+): Promise<void> {
   const start = context.get();
   if (start.sharingBusy) return;
   const kept = start.sharingDashboard;
@@ -129,7 +132,8 @@ export async function sendFriendCode(context: FriendsContext): Promise<void> {
   }
   await runAction(context, {
     call: "createShareRequest",
-    data: { requesterRiotAccountId: state.sharingDashboard?.accountKey, targetShareId: check.code },
+    // The check passes only with a dashboard, so its key is there.
+    data: { requesterRiotAccountId: state.sharingDashboard?.accountKey ?? "", targetShareId: check.code },
     message: "Friend request sent",
     succeeded: () => context.set({ friendCodeText: "" }),
   });
@@ -232,7 +236,8 @@ export function removeFriend(context: FriendsContext, friend: Friendship): Promi
   return runAction(context, {
     call: "removeFriend",
     data: {
-      currentRiotAccountId: context.get().sharingDashboard?.accountKey,
+      // Without a dashboard the key is empty, which the cloud refuses as it refused a missing one.
+      currentRiotAccountId: context.get().sharingDashboard?.accountKey ?? "",
       friendRiotAccountId: friend.ownerRiotAccountId,
     },
     message: "Dravolin friend removed",
@@ -264,7 +269,8 @@ export function unblockAccount(context: FriendsContext, blocked: BlockedAccount)
   return runAction(context, {
     call: "unblockAccount",
     data: {
-      blockerRiotAccountId: context.get().sharingDashboard?.accountKey,
+      // Without a dashboard the key is empty, which the cloud refuses as it refused a missing one.
+      blockerRiotAccountId: context.get().sharingDashboard?.accountKey ?? "",
       blockedRiotAccountId: blocked.blockedRiotAccountId,
     },
     message: "Riot account unblocked",

@@ -1,10 +1,11 @@
 import { HttpsError, type CallableRequest } from "firebase-functions/v2/https";
 import type { DocumentSnapshot, Transaction } from "firebase-admin/firestore";
+import { audit } from "./auditLog";
 import { ACCOUNTS, db } from "./db";
 
 /** The signed-in caller's uid; every callable needs one. */
-export function callerUid(request: CallableRequest): string {
-  const uid = request.auth?.uid;
+export function callerUid(call: CallableRequest): string {
+  const uid = call.auth?.uid;
   if (!uid) throw new HttpsError("unauthenticated", "Sign in to Dravolin before calling the cloud.");
   return uid;
 }
@@ -23,7 +24,10 @@ export function claimNeeded(): HttpsError {
 
 /** Refuses unless the account document exists and the caller owns it. */
 export function requireOwner(account: DocumentSnapshot, uid: string): void {
-  if (!account.exists || account.get("ownerUid") !== uid) throw claimNeeded();
+  if (account.exists && account.get("ownerUid") === uid) return;
+  // The caller hears the same refusal either way; operators can tell the two apart.
+  audit(account.exists ? "owner-other-session" : "owner-missing", { uid, accountKey: account.id });
+  throw claimNeeded();
 }
 
 /** Reads an account the caller must own, inside a transaction when one is given. */

@@ -10,7 +10,12 @@ setGlobalOptions({ region: "us-central1", maxInstances: 100 });
 
 export { claimAccount } from "./claimAccount";
 export { syncCollection } from "./syncCollection";
-export { createShareRequest, acceptShareRequest, declineShareRequest, cancelShareRequest } from "./sharing/requests";
+export {
+  createShareRequest,
+  acceptShareRequest,
+  declineShareRequest,
+  cancelShareRequest,
+} from "./sharing/requests";
 export { removeFriend, blockAccount, unblockAccount } from "./sharing/friends";
 export { loadSharingDashboard } from "./sharing/dashboard";
 export { loadVisibleCollections } from "./sharing/visibleCollections";

@@ -1,5 +1,6 @@
 import { HttpsError } from "firebase-functions/v2/https";
 import { isAccountKey, isFriendCode } from "./accountKey";
+import type { AppVersioned, SummonerFields } from "./contracts";
 
 /*
  * Readers for what clients send. Everything arrives from outside, so every value is checked for
@@ -25,17 +26,28 @@ export const LIMITS = {
   proof: 8_192,
 } as const;
 
-export type Payload = Record<string, unknown>;
+/** A record's fields as they arrive: named as `T` names them, every value still unchecked. */
+export type Unchecked<T> = { readonly [K in keyof T]?: unknown };
+
+/** A call's data: the fields of its request `T` unchecked, the interface version checked. */
+export type Payload<T> = Unchecked<T> & AppVersioned;
+
+/** A field a reader takes from a record: one the record's type names. */
+type FieldOf<R> = NoInfer<keyof R & string>;
 
 function refuse(message: string): never {
   throw new HttpsError("invalid-argument", message);
 }
 
-/** The call's data as an object; also checks the interface version every call carries. */
-export function payloadOf(data: unknown): Payload {
-  if (typeof data !== "object" || data === null || Array.isArray(data)) refuse("The request must be an object.");
-  const payload = data as Payload;
-  const version = payload.appVersion;
+/**
+ * The call's data as an object with the fields of the request `T`, unchecked; checks the
+ * interface version every call carries.
+ */
+export function payloadOf<T extends object>(data: unknown): Payload<T> {
+  if (typeof data !== "object" || data === null || Array.isArray(data))
+    refuse("The request must be an object.");
+  const payload = data as Payload<T>;
+  const version: unknown = payload.appVersion;
   if (typeof version !== "string" || version.trim() === "" || version.length > LIMITS.version) {
     refuse("appVersion must be a non-empty text of at most 32 characters.");
   }
@@ -49,29 +61,31 @@ function isId(value: unknown): value is number {
 const DECIMAL_KEY = /^(0|[1-9]\d{0,9})$/;
 
 function idKey(field: string, key: string): string {
-  if (!DECIMAL_KEY.test(key) || Number(key) > LIMITS.id) refuse(`${field} keys must be ids in decimal digits.`);
+  if (!DECIMAL_KEY.test(key) || Number(key) > LIMITS.id)
+    refuse(`${field} keys must be ids in decimal digits.`);
   return key;
 }
 
-export function text(payload: Payload, field: string, max: number): string {
+export function text<R extends object>(payload: R, field: FieldOf<R>, max: number): string {
   const value = payload[field];
-  if (typeof value !== "string" || value.length > max) refuse(`${field} must be a text of at most ${max} characters.`);
+  if (typeof value !== "string" || value.length > max)
+    refuse(`${field} must be a text of at most ${max} characters.`);
   return value;
 }
 
-export function optionalText(payload: Payload, field: string, max: number): string | null {
+export function optionalText<R extends object>(payload: R, field: FieldOf<R>, max: number): string | null {
   const value = payload[field];
   if (value === undefined || value === null) return null;
   return text(payload, field, max);
 }
 
-export function accountKey(payload: Payload, field: string): string {
+export function accountKey<R extends object>(payload: R, field: FieldOf<R>): string {
   const value = payload[field];
   if (!isAccountKey(value)) refuse(`${field} must be an account key (64 lower-case hexadecimal digits).`);
   return value;
 }
 
-export function friendCode(payload: Payload, field: string): string {
+export function friendCode<R extends object>(payload: R, field: FieldOf<R>): string {
   const value = payload[field];
   if (typeof value !== "string") refuse(`${field} must be a Friend Code.`);
   const code = value.trim().toUpperCase();
@@ -79,17 +93,19 @@ export function friendCode(payload: Payload, field: string): string {
   return code;
 }
 
-export function accountKeyList(payload: Payload, field: string, max: number): string[] {
+export function accountKeyList<R extends object>(payload: R, field: FieldOf<R>, max: number): string[] {
   const value = payload[field] ?? [];
-  if (!Array.isArray(value) || value.length > max) refuse(`${field} must be a list of at most ${max} account keys.`);
+  if (!Array.isArray(value) || value.length > max)
+    refuse(`${field} must be a list of at most ${max} account keys.`);
   if (!value.every(isAccountKey)) refuse(`${field} must hold account keys only.`);
   return [...new Set(value as string[])];
 }
 
 /** A share request id: the requester's and the target's keys joined by "_". */
-export function shareRequestId(payload: Payload, field: string): string {
+export function shareRequestId<R extends object>(payload: R, field: FieldOf<R>): string {
   const value = payload[field];
-  if (typeof value !== "string" || !/^[0-9a-f]{64}_[0-9a-f]{64}$/.test(value)) refuse(`${field} must be a friend request id.`);
+  if (typeof value !== "string" || !/^[0-9a-f]{64}_[0-9a-f]{64}$/.test(value))
+    refuse(`${field} must be a friend request id.`);
   return value;
 }
 
@@ -102,10 +118,11 @@ export interface SummonerPayload {
   profileIconId: number | null;
 }
 
-export function summoner(payload: Payload): SummonerPayload {
+export function summoner(payload: Unchecked<{ summoner: SummonerFields }>): SummonerPayload {
   const value = payload.summoner;
-  if (typeof value !== "object" || value === null || Array.isArray(value)) refuse("summoner must be an object.");
-  const record = value as Payload;
+  if (typeof value !== "object" || value === null || Array.isArray(value))
+    refuse("summoner must be an object.");
+  const record = value as Unchecked<SummonerFields>;
   // Summoner ids are 64-bit in the League client (far above the other ids' limit); the ones in
   // use fit a safe integer, which is what a JSON number can carry exactly.
   const summonerId = record.summoner_id;
@@ -114,7 +131,8 @@ export function summoner(payload: Payload): SummonerPayload {
   }
   const puuid = optionalText(record, "puuid", LIMITS.puuid);
   const profileIconId = record.profile_icon_id ?? null;
-  if (profileIconId !== null && !isId(profileIconId)) refuse("summoner.profile_icon_id must be a whole number or null.");
+  if (profileIconId !== null && !isId(profileIconId))
+    refuse("summoner.profile_icon_id must be a whole number or null.");
   const result: SummonerPayload = {
     summonerId,
     puuid: puuid !== null && puuid !== "" ? puuid : null,
@@ -128,20 +146,21 @@ export function summoner(payload: Payload): SummonerPayload {
   return result;
 }
 
-export function idList(payload: Payload, field: string, max: number): number[] {
+export function idList<R extends object>(payload: R, field: FieldOf<R>, max: number): number[] {
   const value = payload[field];
   if (!Array.isArray(value) || value.length > max) refuse(`${field} must be a list of at most ${max} ids.`);
   if (!value.every(isId)) refuse(`${field} must hold whole-number ids only.`);
   return [...new Set(value as number[])];
 }
 
-function plainObject(payload: Payload, field: string): Payload {
+function plainObject<R extends object>(payload: R, field: FieldOf<R>): Record<string, unknown> {
   const value = payload[field] ?? {};
-  if (typeof value !== "object" || value === null || Array.isArray(value)) refuse(`${field} must be an object.`);
-  return value as Payload;
+  if (typeof value !== "object" || value === null || Array.isArray(value))
+    refuse(`${field} must be an object.`);
+  return value as Record<string, unknown>;
 }
 
-export function chromaMap(payload: Payload, field: string): Record<string, number[]> {
+export function chromaMap<R extends object>(payload: R, field: FieldOf<R>): Record<string, number[]> {
   const entries = Object.entries(plainObject(payload, field));
   if (entries.length > LIMITS.chromaSkins) refuse(`${field} may name at most ${LIMITS.chromaSkins} skins.`);
   const result: Record<string, number[]> = {};
@@ -157,9 +176,10 @@ export function chromaMap(payload: Payload, field: string): Record<string, numbe
   return result;
 }
 
-export function masteryMap(payload: Payload, field: string): Record<string, number> {
+export function masteryMap<R extends object>(payload: R, field: FieldOf<R>): Record<string, number> {
   const entries = Object.entries(plainObject(payload, field));
-  if (entries.length > LIMITS.masteryChampions) refuse(`${field} may name at most ${LIMITS.masteryChampions} champions.`);
+  if (entries.length > LIMITS.masteryChampions)
+    refuse(`${field} may name at most ${LIMITS.masteryChampions} champions.`);
   const result: Record<string, number> = {};
   for (const [key, level] of entries) {
     if (typeof level !== "number" || !Number.isInteger(level) || level < 0 || level > LIMITS.masteryLevel) {

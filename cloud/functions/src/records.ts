@@ -9,7 +9,10 @@ export function isoOf(value: unknown): string | null {
 const READ_CHUNK = 300;
 
 /** Reads documents by id in bounded batches; ids without a document are absent from the map. */
-export async function readByIds(collection: string, ids: readonly string[]): Promise<Map<string, DocumentSnapshot>> {
+export async function readByIds(
+  collection: string,
+  ids: readonly string[],
+): Promise<Map<string, DocumentSnapshot>> {
   const found = new Map<string, DocumentSnapshot>();
   const refs: DocumentReference[] = [...new Set(ids)].map((id) => db().collection(collection).doc(id));
   for (let start = 0; start < refs.length; start += READ_CHUNK) {

@@ -1,5 +1,6 @@
 import type { Response } from "express";
 import { HttpsError, onCall, type CallableRequest, type Request } from "firebase-functions/v2/https";
+import type { CallRequest, CallResponse, CallableName, SummonerFields } from "./contracts";
 
 /*
  * Checks on the raw request body, made before the callable's own decoding is trusted and before
@@ -13,11 +14,12 @@ import { HttpsError, onCall, type CallableRequest, type Request } from "firebase
 export const MAX_DEPTH = 6;
 const FORBIDDEN_KEYS = new Set(["__proto__", "constructor", "prototype"]);
 
-/** The fields a callable takes: its own, and for nested records the fields each may hold. */
-export interface RequestShape {
-  readonly fields: readonly string[];
-  readonly nested?: Readonly<Record<string, readonly string[]>>;
-}
+/**
+ * The fields a callable takes, as its request type `T` names them: each `true`, or for a nested
+ * record the fields it may hold. The type asks for every field of the request and no other, so
+ * the check and the callable's contract cannot drift apart.
+ */
+export type RequestShape<T> = { readonly [K in keyof T]-?: true | readonly string[] };
 
 function refuse(message: string): never {
   throw new HttpsError("invalid-argument", message);
@@ -31,7 +33,8 @@ export function nestingDepth(text: string): number {
   for (let i = 0; i < text.length; i += 1) {
     const c = text.charCodeAt(i);
     if (inString) {
-      if (c === 0x5c) i += 1; // a backslash escapes the next character
+      if (c === 0x5c)
+        i += 1; // a backslash escapes the next character
       else if (c === 0x22) inString = false;
     } else if (c === 0x22) inString = true;
     else if (c === 0x7b || c === 0x5b) deepest = Math.max(deepest, ++depth);
@@ -70,7 +73,7 @@ function checkFields(record: unknown, allowed: readonly string[], where: string)
  * Checks the body as it arrived: JSON text at most MAX_DEPTH deep, no forbidden keys, no lone
  * surrogates, and only the fields the callable takes. `body` is the raw bytes as text.
  */
-export function checkRawBody(body: string, shape: RequestShape): void {
+export function checkRawBody<T>(body: string, shape: RequestShape<T>): void {
   if (nestingDepth(body) > MAX_DEPTH) refuse(`The request is nested more than ${MAX_DEPTH} levels deep.`);
   let parsed: unknown;
   try {
@@ -81,26 +84,34 @@ export function checkRawBody(body: string, shape: RequestShape): void {
   checkValue(parsed);
   checkFields(parsed, ["data"], "");
   const data = (parsed as { data?: unknown } | null)?.data;
-  checkFields(data, ["appVersion", ...shape.fields], "");
-  for (const [field, allowed] of Object.entries(shape.nested ?? {})) {
+  const fields: [string, true | readonly string[]][] = Object.entries(shape);
+  checkFields(data, ["appVersion", ...fields.map(([field]) => field)], "");
+  for (const [field, allowed] of fields) {
+    if (allowed === true) continue;
     checkFields((data as Record<string, unknown> | null | undefined)?.[field], allowed, `${field}.`);
   }
 }
 
-function rawBodyOf(request: CallableRequest): string {
-  const raw = (request.rawRequest as { rawBody?: Buffer } | undefined)?.rawBody;
+function rawBodyOf(call: CallableRequest): string {
+  const raw = (call.rawRequest as { rawBody?: Buffer } | undefined)?.rawBody;
   // Both the Cloud Functions runtime and the emulator keep the body's bytes; a request without
   // them cannot be checked and is not served.
   if (!raw) refuse("The request body could not be read.");
   return raw.toString("utf8");
 }
 
-/** A callable whose raw body is checked against `shape` before the handler runs. */
-export function checkedCall<T>(shape: RequestShape, handler: (request: CallableRequest) => Promise<T>) {
+/**
+ * The callable `N`, whose raw body is checked against `shape` before the handler runs. The handler
+ * answers what the callable's contract says it answers.
+ */
+export function checkedCall<N extends CallableName>(
+  shape: RequestShape<CallRequest<N>>,
+  handler: (call: CallableRequest) => Promise<CallResponse<N>>,
+) {
   return refusingDeepBodies(
-    onCall(async (request: CallableRequest) => {
-      checkRawBody(rawBodyOf(request), shape);
-      return handler(request);
+    onCall(async (call: CallableRequest) => {
+      checkRawBody(rawBodyOf(call), shape);
+      return handler(call);
     }),
   );
 }
@@ -120,16 +131,30 @@ function refusingDeepBodies<F extends HttpHandler>(callable: F): F {
       const origin = request.get("origin");
       if (origin) response.set({ "Access-Control-Allow-Origin": origin, Vary: "Origin" });
       response.status(400).json({
-        error: { status: "INVALID_ARGUMENT", message: `The request is nested more than ${MAX_DEPTH} levels deep.` },
+        error: {
+          status: "INVALID_ARGUMENT",
+          message: `The request is nested more than ${MAX_DEPTH} levels deep.`,
+        },
       });
       return;
     }
     return callable(request, response);
   };
   for (const [key, descriptor] of Object.entries(Object.getOwnPropertyDescriptors(callable))) {
-    if (key !== "length" && key !== "name" && key !== "prototype") Object.defineProperty(guarded, key, descriptor);
+    if (key !== "length" && key !== "name" && key !== "prototype")
+      Object.defineProperty(guarded, key, descriptor);
   }
   return guarded as F;
 }
 
-export const SUMMONER_FIELDS = ["summoner_id", "puuid", "display_name", "game_name", "tag_line", "profile_icon_id"] as const;
+const SUMMONER: Record<keyof SummonerFields, true> = {
+  summoner_id: true,
+  puuid: true,
+  display_name: true,
+  game_name: true,
+  tag_line: true,
+  profile_icon_id: true,
+};
+
+/** The fields a summoner record may hold. */
+export const SUMMONER_FIELDS: readonly string[] = Object.keys(SUMMONER);

@@ -2,15 +2,26 @@ import { HttpsError } from "firebase-functions/v2/https";
 import { Timestamp } from "firebase-admin/firestore";
 import { NO_PUUID, callerUid, requireOwner } from "./access";
 import { accountKeyOf, friendCodeOf } from "./accountKey";
+import type { CallRequest } from "./contracts";
 import { ACCOUNTS, COLLECTIONS, db } from "./db";
-import { LIMITS, chromaMap, idList, masteryMap, payloadOf, summoner, text, type SummonerPayload } from "./payload";
+import {
+  LIMITS,
+  chromaMap,
+  idList,
+  masteryMap,
+  payloadOf,
+  summoner,
+  text,
+  type SummonerPayload,
+} from "./payload";
 import { Counter, SYNC_PER_ACCOUNT, SYNC_PER_CALLER } from "./rateLimit";
 import { SUMMONER_FIELDS, checkedCall } from "./requestShape";
 
 /** The name others see: the client's display name, else the Riot ID, else a neutral word. */
 export function shownName(summoner: SummonerPayload): string {
   if (summoner.displayName !== "") return summoner.displayName;
-  if (summoner.gameName) return summoner.tagLine ? `${summoner.gameName}#${summoner.tagLine}` : summoner.gameName;
+  if (summoner.gameName)
+    return summoner.tagLine ? `${summoner.gameName}#${summoner.tagLine}` : summoner.gameName;
   return "Riot account";
 }
 
@@ -19,20 +30,23 @@ export function shownName(summoner: SummonerPayload): string {
  * claimAccount (the League client's proof); an account the caller has not claimed is refused with
  * the one "claim needed" answer, whether it exists or not.
  */
-export const syncCollection = checkedCall(
+export const syncCollection = checkedCall<"syncCollection">(
   {
-    fields: ["summoner", "ownedSkinIds", "ownedChromaIdsBySkinId", "championMasteryLevels", "catalogVersion"],
-    nested: { summoner: SUMMONER_FIELDS },
+    summoner: SUMMONER_FIELDS,
+    ownedSkinIds: true,
+    ownedChromaIdsBySkinId: true,
+    championMasteryLevels: true,
+    catalogVersion: true,
   },
-  async (request) => {
-    const uid = callerUid(request);
-    const payload = payloadOf(request.data);
+  async (call) => {
+    const uid = callerUid(call);
+    const payload = payloadOf<CallRequest<"syncCollection">>(call.data);
     const who = summoner(payload);
     const ownedSkinIds = idList(payload, "ownedSkinIds", LIMITS.skins);
     const ownedChromaIdsBySkinId = chromaMap(payload, "ownedChromaIdsBySkinId");
     const championMasteryLevels = masteryMap(payload, "championMasteryLevels");
     const catalogVersion = text(payload, "catalogVersion", LIMITS.version);
-    const appVersion = payload.appVersion as string;
+    const appVersion = payload.appVersion;
     if (who.puuid === null) throw new HttpsError("failed-precondition", NO_PUUID);
 
     const key = accountKeyOf(who.puuid, who.summonerId);
@@ -44,7 +58,10 @@ export const syncCollection = checkedCall(
     const syncedAt = await db().runTransaction(async (tx) => {
       const now = Date.now();
       const account = await tx.get(accountRef);
-      const counters = [await Counter.read(tx, SYNC_PER_CALLER, uid, now), await Counter.read(tx, SYNC_PER_ACCOUNT, key, now)];
+      const counters = [
+        await Counter.read(tx, SYNC_PER_CALLER, uid, now),
+        await Counter.read(tx, SYNC_PER_ACCOUNT, key, now),
+      ];
       requireOwner(account, uid);
       for (const counter of counters) counter.check();
 
@@ -55,7 +72,11 @@ export const syncCollection = checkedCall(
         tagLine: who.tagLine,
         profileIconId: who.profileIconId,
       };
-      tx.set(accountRef, { ...display, shareId, updatedAt: time, syncedAt: time, lastUsedAt: time, appVersion }, { merge: true });
+      tx.set(
+        accountRef,
+        { ...display, shareId, updatedAt: time, syncedAt: time, lastUsedAt: time, appVersion },
+        { merge: true },
+      );
       tx.set(collectionRef, {
         ownerUid: uid,
         accountKey: key,

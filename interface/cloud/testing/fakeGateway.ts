@@ -1,18 +1,39 @@
 import { failed, succeeded, type CloudFailure, type CloudResult } from "../model/cloudFailure";
-import type { CloudDocument, CloudFunctionName, CloudGateway, CloudUser } from "../cloudGateway";
+import type {
+  CloudDocument,
+  CloudFunctionName,
+  CloudFunctionRequest,
+  CloudFunctionResponse,
+  CloudGateway,
+  CloudUser,
+} from "../cloudGateway";
 
 type Answer<T> = CloudResult<T> | Promise<CloudResult<T>>;
 
+/** Every field name any of the requests in the union `R` has. */
+type FieldOfAnyRequest<R> = R extends unknown ? keyof R : never;
+
+/** One recorded call: a function's name and the data it was called with, any request's fields. */
+export interface RecordedCall {
+  readonly name: CloudFunctionName;
+  readonly data: { readonly [F in FieldOfAnyRequest<CloudFunctionRequest<CloudFunctionName>>]?: unknown };
+}
+
+/**
+ * A function's answer in a test. It may be anything, not only what the contract says, since the
+ * readers of answers must cope with whatever a cloud of another version sends.
+ */
+type FunctionAnswers = { [N in CloudFunctionName]?: (data: CloudFunctionRequest<N>) => Answer<unknown> };
+
 /** A cloud gateway for tests: answers are set per function and per document; calls are recorded. */
 export class FakeGateway implements CloudGateway {
-  readonly calls: Array<{ name: CloudFunctionName; data: Readonly<Record<string, unknown>> }> = [];
+  readonly calls: RecordedCall[] = [];
   readonly reads: string[] = [];
   signIns = 0;
   signOuts = 0;
   private listeners = new Set<(user: CloudUser | null) => void>();
   private user: CloudUser | null = null;
-  answers: Partial<Record<CloudFunctionName, (data: Readonly<Record<string, unknown>>) => Answer<unknown>>> =
-    {};
+  answers: FunctionAnswers = {};
   documents: Record<string, Answer<CloudDocument | null>> = {};
   signInAnswer: () => Answer<CloudUser> = () => succeeded({ uid: "anon-1", isAnonymous: true });
   signOutAnswer: () => Answer<void> = () => succeeded(undefined);
@@ -43,13 +64,14 @@ export class FakeGateway implements CloudGateway {
     return result;
   }
 
-  async call(
-    name: CloudFunctionName,
-    data: Readonly<Record<string, unknown>>,
-  ): Promise<CloudResult<unknown>> {
+  async call<N extends CloudFunctionName>(
+    name: N,
+    data: CloudFunctionRequest<N>,
+  ): Promise<CloudResult<CloudFunctionResponse<N>>> {
     this.calls.push({ name, data });
-    const answer = this.answers[name];
-    return answer ? answer(data) : failed({ code: "functions/not-found", message: `${name} not answered` });
+    const answer = this.answers[name] as ((data: CloudFunctionRequest<N>) => Answer<unknown>) | undefined;
+    if (!answer) return failed({ code: "functions/not-found", message: `${name} not answered` });
+    return (await answer(data)) as CloudResult<CloudFunctionResponse<N>>;
   }
 
   async readDocument(path: string): Promise<CloudResult<CloudDocument | null>> {

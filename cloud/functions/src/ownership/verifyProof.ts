@@ -1,5 +1,6 @@
 import { HttpsError } from "firebase-functions/v2/https";
 import { decodeJwt, errors, jwtVerify } from "jose";
+import { audit } from "../auditLog";
 import type { TrustedIssuer } from "./issuers";
 
 /*
@@ -11,7 +12,8 @@ import type { TrustedIssuer } from "./issuers";
 
 export const CLOCK_SKEW_SECONDS = 60;
 export const PROOF_REFUSED = "The League client's proof of this Riot account was not accepted.";
-export const KEYS_UNAVAILABLE = "The Riot account service could not be reached to check the proof. Try again later.";
+export const KEYS_UNAVAILABLE =
+  "The Riot account service could not be reached to check the proof. Try again later.";
 
 /** What verifying a token found: the subject (the player's puuid), or why it was refused. */
 export type ProofResult = { ok: true; subject: string } | { ok: false; code: "refused" | "unavailable" };
@@ -54,10 +56,21 @@ export async function verifyProof(token: string, issuers: readonly TrustedIssuer
   }
 }
 
-/** The subject of a valid token, else the refusal as the caller sees it. */
-export async function provenSubject(token: string, issuers: readonly TrustedIssuer[]): Promise<string> {
+/**
+ * The subject of a valid token, else the refusal as the caller sees it. `uid`, the session asking,
+ * names the refusal in the log.
+ */
+export async function provenSubject(
+  token: string,
+  issuers: readonly TrustedIssuer[],
+  uid: string,
+): Promise<string> {
   const result = await verifyProof(token, issuers);
   if (result.ok) return result.subject;
-  if (result.code === "unavailable") throw new HttpsError("unavailable", KEYS_UNAVAILABLE);
+  if (result.code === "unavailable") {
+    audit("proof-keys-unavailable", { uid });
+    throw new HttpsError("unavailable", KEYS_UNAVAILABLE);
+  }
+  audit("proof-refused", { uid });
   throw new HttpsError("permission-denied", PROOF_REFUSED);
 }

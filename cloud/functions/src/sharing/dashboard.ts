@@ -1,6 +1,13 @@
 import type { DocumentSnapshot } from "firebase-admin/firestore";
 import { callerUid, displayNameOf, requireOwner } from "../access";
 import { friendCodeOf } from "../accountKey";
+import type {
+  BlockedAccountRecord,
+  CallRequest,
+  FriendRecord,
+  LeagueFriendRecord,
+  ShareRequestRecord,
+} from "../contracts";
 import { ACCOUNTS, BLOCKS, FRIENDSHIPS, REQUESTS, blockId, db } from "../db";
 import { LIMITS, accountKey, accountKeyList, payloadOf } from "../payload";
 import { byName, isoOf, readAccounts, readByIds } from "../records";
@@ -32,7 +39,10 @@ function pendingRequests(field: "targetRiotAccountId" | "requesterRiotAccountId"
     .get();
 }
 
-function requestRecord(request: DocumentSnapshot, accounts: Map<string, DocumentSnapshot>) {
+function requestRecord(
+  request: DocumentSnapshot,
+  accounts: Map<string, DocumentSnapshot>,
+): ShareRequestRecord {
   const requesterKey = request.get("requesterRiotAccountId") as string;
   const targetKey = request.get("targetRiotAccountId") as string;
   const requester = accounts.get(requesterKey);
@@ -61,72 +71,90 @@ function requestRecord(request: DocumentSnapshot, accounts: Map<string, Document
  * place where a block can show, as a League friend who stops being offered (the README says so).
  * Who blocks the viewer is read by id for those candidates only, never as a list.
  */
-export const loadSharingDashboard = checkedCall({ fields: ["viewerRiotAccountId", "leagueFriendAccountIds"] }, async (call) => {
-  const uid = callerUid(call);
-  const payload = payloadOf(call.data);
-  const viewer = accountKey(payload, "viewerRiotAccountId");
-  const leagueKeys = accountKeyList(payload, "leagueFriendAccountIds", LIMITS.leagueFriends);
-  const shareId = friendCodeOf(viewer);
-  const account = await db().collection(ACCOUNTS).doc(viewer).get();
-  requireOwner(account, uid);
+export const loadSharingDashboard = checkedCall<"loadSharingDashboard">(
+  { viewerRiotAccountId: true, leagueFriendAccountIds: true },
+  async (call) => {
+    const uid = callerUid(call);
+    const payload = payloadOf<CallRequest<"loadSharingDashboard">>(call.data);
+    const viewer = accountKey(payload, "viewerRiotAccountId");
+    const leagueKeys = accountKeyList(payload, "leagueFriendAccountIds", LIMITS.leagueFriends);
+    const shareId = friendCodeOf(viewer);
+    const account = await db().collection(ACCOUNTS).doc(viewer).get();
+    requireOwner(account, uid);
 
-  const [incoming, outgoing, friendships, blockedByViewer] = await Promise.all([
-    pendingRequests("targetRiotAccountId", viewer),
-    pendingRequests("requesterRiotAccountId", viewer),
-    friendKeysOf(viewer),
-    db().collection(BLOCKS).where("blockerRiotAccountId", "==", viewer).get(),
-  ]);
-  const blockedKeys = blockedByViewer.docs.map((block) => block.get("blockedRiotAccountId") as string);
-  const pendingKeys = [
-    ...incoming.docs.map((request) => request.get("requesterRiotAccountId") as string),
-    ...outgoing.docs.map((request) => request.get("targetRiotAccountId") as string),
-  ];
-  const connected = new Set([viewer, ...friendships.keys(), ...pendingKeys, ...blockedKeys]);
-  const unconnected = leagueKeys.filter((key) => !connected.has(key));
-  const blockingViewer = await readByIds(BLOCKS, unconnected.map((key) => blockId(key, viewer)));
-  const candidates = unconnected.filter((key) => !blockingViewer.has(blockId(key, viewer)));
-  const accounts = await readAccounts([...friendships.keys(), ...blockedKeys, ...pendingKeys, ...candidates]);
+    const [incoming, outgoing, friendships, blockedByViewer] = await Promise.all([
+      pendingRequests("targetRiotAccountId", viewer),
+      pendingRequests("requesterRiotAccountId", viewer),
+      friendKeysOf(viewer),
+      db().collection(BLOCKS).where("blockerRiotAccountId", "==", viewer).get(),
+    ]);
+    const blockedKeys = blockedByViewer.docs.map((block) => block.get("blockedRiotAccountId") as string);
+    const pendingKeys = [
+      ...incoming.docs.map((request) => request.get("requesterRiotAccountId") as string),
+      ...outgoing.docs.map((request) => request.get("targetRiotAccountId") as string),
+    ];
+    const connected = new Set([viewer, ...friendships.keys(), ...pendingKeys, ...blockedKeys]);
+    const unconnected = leagueKeys.filter((key) => !connected.has(key));
+    const blockingViewer = await readByIds(
+      BLOCKS,
+      unconnected.map((key) => blockId(key, viewer)),
+    );
+    const candidates = unconnected.filter((key) => !blockingViewer.has(blockId(key, viewer)));
+    const accounts = await readAccounts([
+      ...friendships.keys(),
+      ...blockedKeys,
+      ...pendingKeys,
+      ...candidates,
+    ]);
 
-  const friends = byName(
-    [...friendships].map(([key, friendship]) => ({
-      id: key,
-      ownerUid: "",
-      ownerRiotAccountId: key,
-      ownerDisplayName: displayNameOf(accounts.get(key), "Shared collection"),
-      friendshipId: friendship.id,
-      grantedAt: isoOf(friendship.get("since")),
-    })),
-    (friend) => friend.ownerDisplayName,
-  );
-  const blockedAccounts = byName(
-    blockedByViewer.docs.map((block) => {
-      const key = block.get("blockedRiotAccountId") as string;
-      return {
-        id: `blocked:${key}`,
-        blockedRiotAccountId: key,
-        blockedDisplayName: displayNameOf(accounts.get(key), "Blocked account"),
-        createdAt: isoOf(block.get("createdAt")),
-      };
-    }),
-    (blocked) => blocked.blockedDisplayName,
-  );
-  const leagueFriends = byName(
-    candidates.flatMap((key) => {
-      const candidate = accounts.get(key);
-      if (!candidate) return [];
-      return [{ id: `league:${key}`, accountKey: key, displayName: displayNameOf(candidate, "League friend"), shareId: friendCodeOf(key) }];
-    }),
-    (candidate) => candidate.displayName,
-  );
+    const friends = byName(
+      [...friendships].map(([key, friendship]): FriendRecord => ({
+        id: key,
+        ownerUid: "",
+        ownerRiotAccountId: key,
+        ownerDisplayName: displayNameOf(accounts.get(key), "Shared collection"),
+        friendshipId: friendship.id,
+        grantedAt: isoOf(friendship.get("since")),
+      })),
+      (friend) => friend.ownerDisplayName,
+    );
+    const blockedAccounts = byName(
+      blockedByViewer.docs.map((block): BlockedAccountRecord => {
+        const key = block.get("blockedRiotAccountId") as string;
+        return {
+          id: `blocked:${key}`,
+          blockedRiotAccountId: key,
+          blockedDisplayName: displayNameOf(accounts.get(key), "Blocked account"),
+          createdAt: isoOf(block.get("createdAt")),
+        };
+      }),
+      (blocked) => blocked.blockedDisplayName,
+    );
+    const leagueFriends = byName(
+      candidates.flatMap((key): LeagueFriendRecord[] => {
+        const candidate = accounts.get(key);
+        if (!candidate) return [];
+        return [
+          {
+            id: `league:${key}`,
+            accountKey: key,
+            displayName: displayNameOf(candidate, "League friend"),
+            shareId: friendCodeOf(key),
+          },
+        ];
+      }),
+      (candidate) => candidate.displayName,
+    );
 
-  return {
-    accountKey: viewer,
-    shareId,
-    isCloudRegistered: true,
-    incomingRequests: incoming.docs.map((request) => requestRecord(request, accounts)),
-    outgoingRequests: outgoing.docs.map((request) => requestRecord(request, accounts)),
-    friends,
-    blockedAccounts,
-    leagueFriends,
-  };
-});
+    return {
+      accountKey: viewer,
+      shareId,
+      isCloudRegistered: true,
+      incomingRequests: incoming.docs.map((request) => requestRecord(request, accounts)),
+      outgoingRequests: outgoing.docs.map((request) => requestRecord(request, accounts)),
+      friends,
+      blockedAccounts,
+      leagueFriends,
+    };
+  },
+);

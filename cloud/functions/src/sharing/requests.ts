@@ -1,7 +1,9 @@
 import { HttpsError } from "firebase-functions/v2/https";
 import { Timestamp, type DocumentSnapshot, type Transaction } from "firebase-admin/firestore";
 import { createHash } from "node:crypto";
-import { callerUid, claimNeeded, displayNameOf, requireOwner } from "../access";
+import { callerUid, displayNameOf, requireOwner } from "../access";
+import { audit } from "../auditLog";
+import type { CallRequest } from "../contracts";
 import { ACCOUNTS, BLOCKS, FRIENDSHIPS, REQUESTS, blockId, db, friendshipId, requestId } from "../db";
 import { accountKey, friendCode, payloadOf, shareRequestId, type Payload } from "../payload";
 import { Counter, REQUESTS_PER_ACCOUNT } from "../rateLimit";
@@ -29,10 +31,11 @@ export const TARGET_FULL = "This Riot account has too many pending friend reques
  * from it, which names no account either: the request then runs the same transaction as one to
  * a blocker and is refused at the same point, so the two cannot be told apart by their timing.
  */
-async function targetKeyOf(payload: Payload): Promise<string> {
+async function targetKeyOf(payload: Payload<CallRequest<"createShareRequest">>): Promise<string> {
   const byCode = payload.targetShareId !== undefined && payload.targetShareId !== null;
   const byKey = payload.targetRiotAccountId !== undefined && payload.targetRiotAccountId !== null;
-  if (byCode === byKey) throw new HttpsError("invalid-argument", "Send either targetShareId or targetRiotAccountId.");
+  if (byCode === byKey)
+    throw new HttpsError("invalid-argument", "Send either targetShareId or targetRiotAccountId.");
   if (byKey) return accountKey(payload, "targetRiotAccountId");
   const code = friendCode(payload, "targetShareId");
   const matches = await db().collection(ACCOUNTS).where("shareId", "==", code).limit(2).get();
@@ -55,11 +58,11 @@ export function releasePending(tx: Transaction, target: DocumentSnapshot): void 
   if (target.exists) tx.update(target.ref, { pendingIncoming: Math.max(0, pendingOf(target) - 1) });
 }
 
-export const createShareRequest = checkedCall(
-  { fields: ["requesterRiotAccountId", "targetShareId", "targetRiotAccountId"] },
+export const createShareRequest = checkedCall<"createShareRequest">(
+  { requesterRiotAccountId: true, targetShareId: true, targetRiotAccountId: true },
   async (call) => {
     const uid = callerUid(call);
-    const payload = payloadOf(call.data);
+    const payload = payloadOf<CallRequest<"createShareRequest">>(call.data);
     const requesterKey = accountKey(payload, "requesterRiotAccountId");
     const targetKey = await targetKeyOf(payload);
     if (targetKey === requesterKey) {
@@ -71,28 +74,44 @@ export const createShareRequest = checkedCall(
 
     const id = await db().runTransaction(async (tx) => {
       const now = Date.now();
-      const [requester, target, friendship, forward, reverse, blockedByMe, blockedByThem] = await Promise.all([
-        tx.get(accounts.doc(requesterKey)),
-        tx.get(accounts.doc(targetKey)),
-        tx.get(db().collection(FRIENDSHIPS).doc(friendshipId(requesterKey, targetKey))),
-        tx.get(requests.doc(requestId(requesterKey, targetKey))),
-        tx.get(requests.doc(requestId(targetKey, requesterKey))),
-        tx.get(blocks.doc(blockId(requesterKey, targetKey))),
-        tx.get(blocks.doc(blockId(targetKey, requesterKey))),
-      ]);
+      const [requester, target, friendship, forward, reverse, blockedByMe, blockedByThem] = await Promise.all(
+        [
+          tx.get(accounts.doc(requesterKey)),
+          tx.get(accounts.doc(targetKey)),
+          tx.get(db().collection(FRIENDSHIPS).doc(friendshipId(requesterKey, targetKey))),
+          tx.get(requests.doc(requestId(requesterKey, targetKey))),
+          tx.get(requests.doc(requestId(targetKey, requesterKey))),
+          tx.get(blocks.doc(blockId(requesterKey, targetKey))),
+          tx.get(blocks.doc(blockId(targetKey, requesterKey))),
+        ],
+      );
       const counter = await Counter.read(tx, REQUESTS_PER_ACCOUNT, requesterKey, now);
       requireOwner(requester, uid);
       // Unknown targets and blocks first: nothing after this may tell the blocked side anything.
       if (!target.exists || blockedByThem.exists) throw new HttpsError("not-found", NO_SUCH_TARGET);
       if (blockedByMe.exists) {
-        throw new HttpsError("failed-precondition", "Unblock this Riot account before sending it a friend request.");
+        throw new HttpsError(
+          "failed-precondition",
+          "Unblock this Riot account before sending it a friend request.",
+        );
       }
-      if (friendship.exists) throw new HttpsError("already-exists", "You are already Dravolin friends with this Riot account.");
-      if (isPending(forward)) throw new HttpsError("already-exists", "There is already a pending friend request for this Riot account.");
+      if (friendship.exists)
+        throw new HttpsError("already-exists", "You are already Dravolin friends with this Riot account.");
+      if (isPending(forward))
+        throw new HttpsError(
+          "already-exists",
+          "There is already a pending friend request for this Riot account.",
+        );
       if (isPending(reverse)) {
-        throw new HttpsError("already-exists", "That Riot account has already sent you a friend request. Accept it from Incoming Requests.");
+        throw new HttpsError(
+          "already-exists",
+          "That Riot account has already sent you a friend request. Accept it from Incoming Requests.",
+        );
       }
-      if (pendingOf(target) >= PENDING_PER_TARGET) throw new HttpsError("resource-exhausted", TARGET_FULL);
+      if (pendingOf(target) >= PENDING_PER_TARGET) {
+        audit("pending-requests-full", { uid, accountKey: requesterKey, targetKey });
+        throw new HttpsError("resource-exhausted", TARGET_FULL);
+      }
       counter.check();
       tx.set(forward.ref, {
         requesterUid: uid,
@@ -114,11 +133,12 @@ export const createShareRequest = checkedCall(
 );
 
 type Answer = "accepted" | "declined" | "cancelled";
+type AnswerCall = "acceptShareRequest" | "declineShareRequest" | "cancelShareRequest";
 
 function answerRequest(answer: Answer) {
-  return checkedCall({ fields: ["requestId"] }, async (call) => {
+  return checkedCall<AnswerCall>({ requestId: true }, async (call) => {
     const uid = callerUid(call);
-    const id = shareRequestId(payloadOf(call.data), "requestId");
+    const id = shareRequestId(payloadOf<CallRequest<AnswerCall>>(call.data), "requestId");
     // The id names both sides. Who may give this answer is decided from the id alone, before the
     // request is read: for anyone else the answer is the same whether or not such a request exists.
     const [requesterKey, targetKey] = id.split("_") as [string, string];
@@ -129,11 +149,12 @@ function answerRequest(answer: Answer) {
         tx.get(db().collection(REQUESTS).doc(id)),
         tx.get(db().collection(ACCOUNTS).doc(targetKey)),
       ]);
-      if (!actor.exists || actor.get("ownerUid") !== uid) throw claimNeeded();
+      requireOwner(actor, uid);
       if (!request.exists) throw new HttpsError("not-found", "This friend request no longer exists.");
       const friendshipRef = db().collection(FRIENDSHIPS).doc(friendshipId(requesterKey, targetKey));
       const friendship = answer === "accepted" ? await tx.get(friendshipRef) : undefined;
-      if (!isPending(request)) throw new HttpsError("failed-precondition", "This friend request is no longer pending.");
+      if (!isPending(request))
+        throw new HttpsError("failed-precondition", "This friend request is no longer pending.");
       const now = Timestamp.now();
       tx.update(request.ref, { status: answer, respondedAt: now });
       releasePending(tx, target);

@@ -1,5 +1,6 @@
 import type { DocumentSnapshot } from "firebase-admin/firestore";
 import { callerUid, requireOwner } from "../access";
+import type { CallRequest, SharedCollectionRecord } from "../contracts";
 import { ACCOUNTS, COLLECTIONS, db } from "../db";
 import { accountKey, payloadOf } from "../payload";
 import { byName, isoOf, readByIds } from "../records";
@@ -13,7 +14,7 @@ import { friendKeysOf } from "./dashboard";
  */
 export const VISIBLE_COLLECTIONS_BYTES = 4 * 1024 * 1024;
 
-function sharedRecord(collection: DocumentSnapshot) {
+function sharedRecord(collection: DocumentSnapshot): SharedCollectionRecord {
   const name = collection.get("riotDisplayName");
   return {
     id: `shared:${collection.id}`,
@@ -29,19 +30,28 @@ function sharedRecord(collection: DocumentSnapshot) {
 }
 
 /** The collections an account may see: those of its friends, and only while both are friends. */
-export const loadVisibleCollections = checkedCall({ fields: ["viewerRiotAccountId"] }, async (call) => {
-  const uid = callerUid(call);
-  const viewer = accountKey(payloadOf(call.data), "viewerRiotAccountId");
-  const account = await db().collection(ACCOUNTS).doc(viewer).get();
-  requireOwner(account, uid);
-  const friends = await friendKeysOf(viewer);
-  const records = byName([...(await readByIds(COLLECTIONS, [...friends.keys()])).values()].map(sharedRecord), (shared) => shared.displayName);
-  const collections = [];
-  let bytes = 0;
-  for (const record of records) {
-    bytes += Buffer.byteLength(JSON.stringify(record), "utf8");
-    if (bytes > VISIBLE_COLLECTIONS_BYTES) break;
-    collections.push(record);
-  }
-  return { collections, complete: collections.length === records.length };
-});
+export const loadVisibleCollections = checkedCall<"loadVisibleCollections">(
+  { viewerRiotAccountId: true },
+  async (call) => {
+    const uid = callerUid(call);
+    const viewer = accountKey(
+      payloadOf<CallRequest<"loadVisibleCollections">>(call.data),
+      "viewerRiotAccountId",
+    );
+    const account = await db().collection(ACCOUNTS).doc(viewer).get();
+    requireOwner(account, uid);
+    const friends = await friendKeysOf(viewer);
+    const records = byName(
+      [...(await readByIds(COLLECTIONS, [...friends.keys()])).values()].map(sharedRecord),
+      (shared) => shared.displayName,
+    );
+    const collections = [];
+    let bytes = 0;
+    for (const record of records) {
+      bytes += Buffer.byteLength(JSON.stringify(record), "utf8");
+      if (bytes > VISIBLE_COLLECTIONS_BYTES) break;
+      collections.push(record);
+    }
+    return { collections, complete: collections.length === records.length };
+  },
+);

@@ -16,7 +16,13 @@ export function parseSemanticVersion(text: string): SemanticVersion | null {
   let rest = text.startsWith("v") ? text.slice(1) : text;
   const plus = rest.indexOf("+");
   if (plus >= 0) {
-    if (!rest.slice(plus + 1).split(".").every((part) => IDENTIFIER.test(part))) return null;
+    if (
+      !rest
+        .slice(plus + 1)
+        .split(".")
+        .every((part) => IDENTIFIER.test(part))
+    )
+      return null;
     rest = rest.slice(0, plus);
   }
   let prerelease: string[] = [];
