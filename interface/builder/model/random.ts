@@ -1,4 +1,3 @@
-import { loreChampions } from "../../catalog/enrichment";
 import type { Lane } from "../../catalog/lanes";
 import { fitsLane } from "../../catalog/skinQueries";
 import type { ModelPlayer } from "./compModelTypes";
@@ -7,7 +6,8 @@ import { randomEntries } from "./randomEntries";
 import { ANY_COLLECTION_UNAVAILABLE, noResultsReason, type SearchedTarget } from "./randomNoResults";
 import { fixedPlacement } from "./randomFixedPlacement";
 import { flexiblePlacement, type FlexibleOptionSource } from "./randomFlexiblePlacement";
-import { laneRequirement, playerOptions, targetSkins, type OptionRules } from "./randomOptions";
+import { filterRules, playerOptions, targetSkins, type OptionRules } from "./randomOptions";
+import { fixedRequest, freeRequest, pinnedRequest, type EntryRequest } from "./randomRequests";
 import { shuffled, type RandomSource } from "./randomShuffle";
 import { filterPatchFor, isActiveTarget, modeSelection, randomTargets } from "./randomTargets";
 import type {
@@ -47,30 +47,13 @@ export function solveTarget(
   const skins = targetSkins(rules, target);
   if (skins.length === 0) return null;
   const budget = allowPurchase ? 1 : 0;
-  const { filters, toggles } = input;
-  const requirementAt = (entry: RandomEntry, lane: Lane) =>
-    laneRequirement(entry.slot, lane, filters, toggles);
-  const options = (
-    entry: RandomEntry,
-    player: ModelPlayer,
-    requirement: Lane | null,
-    locked: boolean,
-    laneEnforced: boolean,
-  ) =>
-    playerOptions(rules, target, skins, player, {
-      laneRequirement: requirement,
-      allowPurchase,
-      lockedPick: locked ? entry.lockedPick : null,
-      masteryFilter: entry.masteryFilter,
-      laneEnforced,
-    });
+  const options = (player: ModelPlayer, request: EntryRequest) =>
+    playerOptions(rules, target, skins, player, { ...request, allowPurchase });
 
-  if (toggles.lockLanes) {
-    // A locked pick keeps its slot whatever lane its champion is played in.
+  if (input.toggles.lockLanes) {
     return fixedPlacement(
       entries,
-      (entry, player) =>
-        options(entry, player, entry.lockedPick ? null : requirementAt(entry, entry.lane), true, false),
+      (entry, player) => options(player, fixedRequest(entry, input)),
       budget,
       rules.random,
     );
@@ -78,15 +61,11 @@ export function solveTarget(
   return flexiblePlacement(
     entries,
     {
-      pinned: (entry, player) => {
-        const requirement = requirementAt(entry, entry.lane);
-        const enforced = entry.laneLocked && requirement !== null && !entry.lockedPick?.overridesLaneRole;
-        return options(entry, player, requirement, true, enforced);
-      },
+      pinned: (entry, player) => options(player, pinnedRequest(entry, input)),
       free: freeOptions(
         rules,
-        (entry, player, requirement) => options(entry, player, requirement, false, false),
-        requirementAt,
+        (entry, player) => options(player, freeRequest(entry, null, input)),
+        (entry, lane) => freeRequest(entry, lane, input).laneRequirement,
       ),
     },
     budget,
@@ -101,14 +80,14 @@ export function solveTarget(
  */
 function freeOptions(
   rules: OptionRules,
-  options: (entry: RandomEntry, player: ModelPlayer, requirement: Lane | null) => readonly RandomOption[],
+  options: (entry: RandomEntry, player: ModelPlayer) => readonly RandomOption[],
   requirementAt: (entry: RandomEntry, lane: Lane) => Lane | null,
 ): FlexibleOptionSource["free"] {
   const gathered = new Map<string, readonly RandomOption[]>();
   return (entry, player, lane) => {
     const key = `${entry.slotId}\u0000${player.id}`;
     let all = gathered.get(key);
-    if (!all) gathered.set(key, (all = options(entry, player, null)));
+    if (!all) gathered.set(key, (all = options(entry, player)));
     const requirement = requirementAt(entry, lane);
     return requirement ? all.filter((option) => fitsLane(rules.catalog, option.skin, requirement)) : all;
   };
@@ -137,16 +116,7 @@ export function runRandom(input: RandomInput, random: RandomSource): RandomOutco
     return noResults(withinReach, ANY_COLLECTION_UNAVAILABLE);
   }
 
-  const rules: OptionRules = {
-    catalog,
-    chosenThemes: filters.selectedThemes,
-    chosenChromas: filters.selectedChromas,
-    chosenRarities: new Set(filters.selectedRarities),
-    loreChampionIds: loreChampions(input.loreIndex, filters.selectedLoreTags),
-    roleLane: filters.lane || null,
-    storeList: input.storeList,
-    random,
-  };
+  const rules: OptionRules = { ...filterRules(input, catalog), random };
 
   const retained: { target: RandomTarget; placements: Placement[] }[] = [];
   const searched: SearchedTarget[] = [];

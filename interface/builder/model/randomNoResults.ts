@@ -1,8 +1,9 @@
 import type { SkinRecord } from "../../catalog/catalogTypes";
 import { fitsLane } from "../../catalog/skinQueries";
-import { LANES, type Lane } from "../../catalog/lanes";
+import { LANES } from "../../catalog/lanes";
 import type { ModelPlayer } from "./compModelTypes";
-import { laneRequirement, playerOptions, targetSkins, type OptionRules } from "./randomOptions";
+import { playerOptions, targetSkins, type OptionRules } from "./randomOptions";
+import { fixedRequest, freeRequest, pinnedRequest } from "./randomRequests";
 import { randomSkinIndex } from "./randomSkinIndex";
 import type { RandomEntry, RandomInput, RandomMode, RandomTarget } from "./randomTypes";
 
@@ -45,25 +46,15 @@ function entryHasOption(
   skins: readonly SkinRecord[],
   allowPurchase: boolean,
 ): boolean {
-  const { filters, toggles } = input;
-  const own = laneRequirement(entry.slot, entry.lane, filters, toggles);
   const pinned = entry.lockedPick !== null || entry.laneLocked;
-  let requirement: Lane | null = null;
-  let laneEnforced = false;
-  if (toggles.lockLanes) requirement = entry.lockedPick ? null : own;
-  else if (pinned) {
-    requirement = own;
-    laneEnforced = entry.laneLocked && own !== null && !entry.lockedPick?.overridesLaneRole;
-  }
+  const request = input.toggles.lockLanes
+    ? fixedRequest(entry, input)
+    : pinned
+      ? pinnedRequest(entry, input)
+      : freeRequest(entry, null, input);
   return entry.candidates.some(
     (player: ModelPlayer) =>
-      playerOptions(rules, target, skins, player, {
-        laneRequirement: requirement,
-        allowPurchase,
-        lockedPick: entry.lockedPick,
-        masteryFilter: entry.masteryFilter,
-        laneEnforced,
-      }).length > 0,
+      playerOptions(rules, target, skins, player, { ...request, allowPurchase }).length > 0,
   );
 }
 
