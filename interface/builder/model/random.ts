@@ -3,7 +3,13 @@ import { fitsLane } from "../../catalog/skinQueries";
 import type { ModelPlayer } from "./compModelTypes";
 import { applyPlacements, randomizedStatus } from "./randomApply";
 import { randomEntries } from "./randomEntries";
-import { ANY_COLLECTION_UNAVAILABLE, noResultsReason, type SearchedTarget } from "./randomNoResults";
+import {
+  ANY_COLLECTION_UNAVAILABLE,
+  NO_PLAYERS,
+  noResults,
+  noResultsReason,
+  type SearchedTarget,
+} from "./randomNoResults";
 import { fixedPlacement } from "./randomFixedPlacement";
 import { flexiblePlacement, type FlexibleOptionSource } from "./randomFlexiblePlacement";
 import { filterRules, playerOptions, targetSkins, type OptionRules } from "./randomOptions";
@@ -18,23 +24,6 @@ import type {
   RandomOutcome,
   RandomTarget,
 } from "./randomTypes";
-
-const NO_PLAYERS = "Assign at least one player before randomizing.";
-
-function failureText(withinReach: boolean): string {
-  return withinReach ? "No Results Within Reach" : "No Results Found";
-}
-
-/** The status keeps its fixed first sentence; the reason follows it. */
-function noResults(withinReach: boolean, reason: string): RandomOutcome {
-  const text = failureText(withinReach);
-  return {
-    ok: false,
-    code: "no-results",
-    status: `${text} for the current assigned players and filters. ${reason}`,
-    toast: text,
-  };
-}
 
 /** One search for one target: every entry a distinct champion at exactly `budget` purchases. */
 export function solveTarget(

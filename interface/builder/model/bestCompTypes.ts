@@ -1,0 +1,63 @@
+import type { Lane } from "../../catalog/lanes";
+import type { ModelPlayer } from "./compModelTypes";
+import type { Placement, RandomOption, RandomTarget } from "./randomTypes";
+
+/** How many comps "Best comp" offers, best first, before it starts over. */
+export const BEST_COMP_COUNT = 10;
+
+/** One pick a slot could take for a target, with what it adds to the rating. */
+export interface Candidate {
+  readonly player: ModelPlayer;
+  readonly option: RandomOption;
+  readonly lane: Lane;
+  readonly championId: string;
+  /** 1 when the pick is the comp's purchase. */
+  readonly cost: number;
+  /** Rarity and mastery points in thousandths, so sums and comparisons are exact. */
+  readonly rarity: number;
+  readonly mastery: number;
+  /** The skin's themes that count for synergy. */
+  readonly themes: readonly string[];
+  /** Its place in slot order among an entry's picks: lane, then catalog order, then player. */
+  readonly order: number;
+}
+
+/** A rated comp as the search ranks it. */
+export interface RankedComp {
+  readonly target: RandomTarget;
+  /** One pick per entry, in slot order. */
+  readonly picks: readonly Candidate[];
+  readonly score: number;
+  /** Points in thousandths. */
+  readonly synergy: number;
+  readonly rarity: number;
+  readonly mastery: number;
+  /** Same picks, players, lanes and chromas: the same comp on the board. */
+  readonly identity: string;
+}
+
+/** A pick of a best comp: Random's placement, shown in the skin's highest form. */
+export interface BestPick {
+  readonly placement: Placement;
+  /** The highest form of a skin with forms, else null. */
+  readonly formIndex: number | null;
+}
+
+/** A comp "Best comp" offers, with its Dravolin Rating. */
+export interface BestComp {
+  readonly target: RandomTarget;
+  readonly picks: readonly BestPick[];
+  readonly score: number;
+  readonly synergyPoints: number;
+  readonly rarityPoints: number;
+  readonly masteryPoints: number;
+}
+
+export type BestCompOutcome =
+  | { readonly ok: true; readonly comps: readonly BestComp[] }
+  | {
+      readonly ok: false;
+      readonly code: "no-players" | "no-results";
+      readonly status: string;
+      readonly toast: string | null;
+    };
