@@ -7,6 +7,7 @@ import { bestComps } from "./bestComp";
 import type { BestComp } from "./bestCompTypes";
 import type { ModelFilters, ModelPlayer, ModelToggles } from "./compModelTypes";
 import { pairings } from "./pairings";
+import { runRandom } from "./random";
 import { applyPlacements } from "./randomApply";
 import type { RandomInput, RandomMode } from "./randomTypes";
 import { dravolinRating } from "./rating";
@@ -224,5 +225,107 @@ describe("Best comp agrees with trying every comp", () => {
     expect(outcome.comps[0]!.score).toBe(expected[0]!.score);
     expect(outcome.comps.slice(0, 3).map(named)).toEqual(expected.slice(0, 3).map(named));
     expect(outcome.comps.map(named)).toEqual(expected.slice(0, 10).map(named));
+  });
+});
+
+/** The slots the comp fills, each skin with forms in the form the comp was rated in. */
+function filled(setup: Setup, comp: BestComp): SlotRecord[] {
+  const slots = applyPlacements(
+    setup.slots,
+    comp.picks.map((pick) => pick.placement),
+    noFilters(setup.filters).selectedChromas,
+    toggles(setup.toggles).lockLanes,
+  );
+  return slots.map((slot) => {
+    const pick = comp.picks.find(({ placement }) => placement.option.skin.id === slot.selectedSkinId);
+    return pick ? { ...slot, selectedSkinFormIndex: pick.formIndex } : slot;
+  });
+}
+
+describe("Best comp's offers", () => {
+  it.each<[string, () => Setup]>([
+    ["lanes locked", () => generated(1, SHAPES[1]![2])],
+    ["lanes free, forms and mastery", () => generated(2, SHAPES[3]![2])],
+    ["Any Collection", () => generated(3, SHAPES[6]![2])],
+  ])("%s: the filled slots show the rating each comp was ranked by, ten distinct comps", (_name, make) => {
+    const setup = make();
+    const outcome = bestComps(input(setup));
+    if (!outcome.ok) throw new Error(outcome.status);
+    for (const comp of outcome.comps) {
+      const slots = filled(setup, comp);
+      const shown = pairings(slots, setup.players, setup.catalog);
+      if (shown.length < 5) continue;
+      const rating = dravolinRating(shown, setup.catalog)!;
+      expect([rating.score, rating.rarityPoints, rating.masteryPoints]).toEqual([
+        comp.score,
+        expect.closeTo(comp.rarityPoints, 6),
+        expect.closeTo(comp.masteryPoints, 6),
+      ]);
+    }
+    expect(new Set(outcome.comps.map((comp) => picksOf(comp).join("|"))).size).toBe(outcome.comps.length);
+  });
+
+  it("ranks a chroma comp whose picks share no single line above a full line of plain skins", () => {
+    // Every comp takes all five champions. Arcade shares one line in plain skins (50 + 15 = 65);
+    // the Exalted skins share Bravo four times and leave Cosmic alone (35.5 + 35 = 70.5).
+    const champions = ["A", "B", "C", "D", "E"];
+    const catalog = smallCatalog(
+      champions.map((id, index) => ({ id, key: index + 1 })),
+      [
+        ...champions.map((champion) => ({
+          champion,
+          num: 1,
+          themes: ["Arcade"],
+          rarity: "kNoRarity",
+          chromas: ["Ruby"],
+        })),
+        ...champions.map((champion) => ({
+          champion,
+          num: 2,
+          themes: [champion === "E" ? "Cosmic" : "Bravo"],
+          rarity: "kExalted",
+          chromas: ["Ruby"],
+        })),
+      ],
+    );
+    // Each slot locked to its champion: 32 comps, one per choice of skin in each slot.
+    const slots = slotsWith(
+      five("all"),
+      Object.fromEntries(champions.map((c, i) => [i, { championLockId: c }])),
+    );
+    const outcome = bestComps(input({ catalog, players: [ALL(catalog)], slots, mode: "chroma" }));
+    if (!outcome.ok) throw new Error(outcome.status);
+    const nums = (comp: BestComp) => comp.picks.map(({ placement }) => placement.option.skin.num);
+    expect(outcome.comps.slice(0, 3).map((comp) => [comp.score, nums(comp)])).toEqual([
+      [71, [2, 2, 2, 2, 2]],
+      [67, [2, 2, 2, 2, 1]],
+      [65, [1, 1, 1, 1, 1]],
+    ]);
+    expect(catalog.skinById.get(skinId(catalog, "E", 2))!.themes).toEqual(["Cosmic"]);
+  });
+
+  it.each<[string, () => Setup]>([
+    ["no slot has a player", () => ({ catalog: fixture, players: [ALL(fixture)], slots: slotsWith([]) })],
+    [
+      "Any Collection without any collection",
+      () => ({ catalog: fixture, players: [ALL(fixture)], slots: slotsWith(["__any-friend"]) }),
+    ],
+    [
+      "Within Reach when every line is complete already",
+      () => ({
+        catalog: fixture,
+        players: [ALL(fixture)],
+        slots: slotsWith(["all"]),
+        toggles: { withinReach: true },
+      }),
+    ],
+    ["five players who share no line with Lane Fit", () => generated(4, SHAPES[1]![2])],
+    ["lanes free, nothing one purchase away", () => generated(1, SHAPES[5]![2])],
+  ])("refuses as Random does: %s", (_name, make) => {
+    const setup = make();
+    expect(bruteForceComps(input(setup))).toEqual([]);
+    const outcome = bestComps(input(setup));
+    const random = runRandom(input(setup), Math.random);
+    expect(outcome).toEqual(random);
   });
 });

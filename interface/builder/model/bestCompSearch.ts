@@ -140,7 +140,8 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
       const difference = worst.picks[index]!.order - placed[index]!.order;
       if (difference !== 0) return difference < 0;
     }
-    return depth === entries;
+    // The same picks so far: a completion may still come first in a later slot.
+    return false;
   };
 
   const leaf = () => {

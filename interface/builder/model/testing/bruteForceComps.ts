@@ -130,6 +130,7 @@ export function bruteForceComps(input: RandomInput): BruteComp[] {
     input.toggles,
     input.effectiveChampionLocks,
   );
+  if (entries.length === 0) return [];
   const withinReach = input.toggles.withinReach;
   const all: (BruteComp & { order: number[][] })[] = [];
   for (const target of randomTargets(
