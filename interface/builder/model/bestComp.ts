@@ -30,13 +30,45 @@ function bestComp(ranked: RankedComp, entries: readonly RandomEntry[]): BestComp
   };
 }
 
+/** The synergy of a comp whose picks all share one theme. */
+function fullSynergy(entries: number): number {
+  return entries * milli(synergyPoints(entries));
+}
+
+/**
+ * A chroma or lore target's comps split in two: those whose picks all share some theme, which
+ * get the most synergy there is, and the others, where no group sharing a theme takes in every
+ * pick. The first are searched theme by theme, each with that fixed synergy; the second with
+ * groups held below the comp's size, which bounds their synergy far below a shared line's
+ * (five picks: at most 5 × 8.5 against 50), so they are searched only as far as that leaves
+ * them a chance to rank. Together they cover every comp of the target.
+ */
+function targetSearches(search: TargetSearch): TargetSearch[] {
+  if (search.fixedSynergy !== null) return [search];
+  const entries = search.candidates.length;
+  const themes = new Set(search.candidates[0]!.flatMap((pick) => pick.themes));
+  const shared = [...themes].filter((theme) =>
+    search.candidates.every((picks) => picks.some((pick) => pick.themes.includes(theme))),
+  );
+  return [
+    ...shared.map((theme) => ({
+      ...search,
+      candidates: search.candidates.map((picks) => picks.filter((pick) => pick.themes.includes(theme))),
+      fixedSynergy: fullSynergy(entries),
+    })),
+    { ...search, largestGroup: entries - 1 },
+  ];
+}
+
 /** What a target's comps can reach at most, to search the promising targets first. */
 function optimism(search: TargetSearch): number {
   const picks = search.candidates.reduce(
     (sum, picks) => sum + Math.max(...picks.map((pick) => pick.rarity + pick.mastery)),
     0,
   );
-  return picks + (search.fixedSynergy ?? search.candidates.length * milli(synergyPoints(5)));
+  const entries = search.candidates.length;
+  const group = Math.max(1, Math.min(entries, search.largestGroup ?? entries));
+  return picks + (search.fixedSynergy ?? entries * milli(synergyPoints(group)));
 }
 
 /**
@@ -89,7 +121,9 @@ export function bestComps(input: RandomInput, limit = BEST_COMP_COUNT): BestComp
     const candidates = withinReach ? targetCandidates(input, rules, entries, target, skins, true) : free;
     if (!candidates.every((picks) => picks.length > 0)) continue;
     if (!withinReach && !complete) continue;
-    searches.push({ target, candidates, anyFriend, budget: withinReach ? 1 : 0, fixedSynergy });
+    searches.push(
+      ...targetSearches({ target, candidates, anyFriend, budget: withinReach ? 1 : 0, fixedSynergy }),
+    );
   }
 
   const top = new TopComps(limit);

@@ -19,6 +19,11 @@ export interface TargetSearch {
    * is the whole comp, whatever else the skins share.
    */
   readonly fixedSynergy: number | null;
+  /**
+   * The largest group sharing a theme that the search looks for; comps with a larger one are
+   * left to other searches. The comp's size when absent.
+   */
+  readonly largestGroup?: number;
 }
 
 /** Upper bounds on what any completion of a partial comp can reach, in thousandths. */
@@ -49,6 +54,7 @@ interface Bound {
 export function searchTarget(search: TargetSearch, top: TopComps): void {
   const { candidates, anyFriend, budget, target } = search;
   const entries = candidates.length;
+  const largestGroup = Math.min(entries, search.largestGroup ?? entries);
   const placed: Candidate[] = [];
   const takenChampions = new Set<string>();
   const takenLanes = new Set<string>();
@@ -69,13 +75,13 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
    * A pick's synergy grows with the largest group of the comp sharing one of its themes. A
    * group can grow by at most the entries still open, so a placed pick reaches at most its
    * largest group now plus those; an open pick at most the largest group now plus those (its
-   * own included). No group exceeds the comp's size.
+   * own included). No group exceeds the comp's size, nor the largest group the search is for.
    */
   const synergyBound = (open: number): number => {
     if (search.fixedSynergy !== null) return search.fixedSynergy;
     let largest = 0;
     for (const count of themeCount.values()) largest = Math.max(largest, count);
-    const reach = (now: number) => milli(synergyPoints(Math.min(entries, Math.max(1, now + open))));
+    const reach = (now: number) => milli(synergyPoints(Math.min(largestGroup, Math.max(1, now + open))));
     let total = open * reach(largest);
     for (const pick of placed) {
       let own = 0;
