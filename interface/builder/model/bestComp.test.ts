@@ -225,6 +225,9 @@ describe("Best comp agrees with trying every comp", () => {
     expect(outcome.comps[0]!.score).toBe(expected[0]!.score);
     expect(outcome.comps.slice(0, 3).map(named)).toEqual(expected.slice(0, 3).map(named));
     expect(outcome.comps.map(named)).toEqual(expected.slice(0, 10).map(named));
+    // A shorter list cuts harder; it must still hold the same first comps.
+    const three = bestComps(input(setup), 3);
+    expect(three.ok && three.comps.map(named)).toEqual(expected.slice(0, 3).map(named));
   });
 });
 
