@@ -136,7 +136,7 @@ const SHAPES: [string, readonly number[], Shape][] = [
   [
     "chroma mode",
     [1, 2, 3, 4],
-    (c, r) => ({ players: [ALL(c)], slots: slotsWith(five("all")), mode: "chroma", hideLegacy: false }),
+    (c) => ({ players: [ALL(c)], slots: slotsWith(five("all")), mode: "chroma", hideLegacy: false }),
   ],
   [
     "lore mode",

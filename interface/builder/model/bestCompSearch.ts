@@ -2,7 +2,7 @@ import type { Candidate, RankedComp } from "./bestCompTypes";
 import { milli } from "./bestCompCandidates";
 import { compareTargets, compIdentity, scoreOf, type TopComps } from "./bestCompRanking";
 import { FORBIDDEN, maxAssignment } from "./maxAssignment";
-import { skinSynergyPoints, synergyPoints, themeCounts } from "./rating";
+import { skinSynergyPoints, synergyPoints } from "./rating";
 import type { RandomTarget } from "./randomTypes";
 
 /** One target's search: each entry's picks, in slot order, and what a comp may spend. */
@@ -152,10 +152,9 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
 
   const leaf = () => {
     if (spent !== budget) return;
-    const counts = themeCount;
     const synergy =
       search.fixedSynergy ??
-      placed.reduce((sum, pick) => sum + milli(skinSynergyPoints({ themes: pick.themes }, counts)), 0);
+      placed.reduce((sum, pick) => sum + milli(skinSynergyPoints({ themes: pick.themes }, themeCount)), 0);
     const comp: RankedComp = {
       target,
       picks: [...placed],

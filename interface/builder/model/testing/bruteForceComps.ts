@@ -56,17 +56,15 @@ function picksOf(
   });
 }
 
+type Pick = { placement: Placement; order: number[] };
+
 /** Every valid combination: distinct champions and lanes, distinct "Any Collection" players. */
-function combinations(
-  picks: ReturnType<typeof picksOf>,
-  budget: number,
-): { placement: Placement; order: number[] }[][] {
-  const found: { placement: Placement; order: number[] }[][] = [];
-  const chosen: { placement: Placement; order: number[] }[] = [];
+function combinations(picks: ReturnType<typeof picksOf>, budget: number, each: (comp: Pick[]) => void): void {
+  const chosen: Pick[] = [];
   const walk = (depth: number) => {
     if (depth === picks.length) {
       const cost = chosen.filter((pick) => pick.placement.option.needsAcquire).length;
-      if (cost === budget) found.push([...chosen]);
+      if (cost === budget) each([...chosen]);
       return;
     }
     for (const pick of picks[depth]!) {
@@ -84,6 +82,11 @@ function combinations(
     }
   };
   walk(0);
+}
+
+function exists(picks: ReturnType<typeof picksOf>): boolean {
+  let found = false;
+  combinations(picks, 0, () => (found = true));
   return found;
 }
 
@@ -118,9 +121,10 @@ const close = (a: number, b: number) => Math.abs(a - b) < 1e-6;
 
 /**
  * Test-only: every comp Random would accept, found by trying every combination, rated through
- * the filled slots, ranked like "Best comp" and kept once per distinct comp.
+ * the badge's rating, ranked like "Best comp" and kept once per distinct comp. Only the best
+ * `keep` are returned, so that large cases need not hold every comp at once.
  */
-export function bruteForceComps(input: RandomInput): BruteComp[] {
+export function bruteForceComps(input: RandomInput, keep = Number.POSITIVE_INFINITY): BruteComp[] {
   const catalog = input.catalog!;
   const entries = randomEntries(
     input.slots,
@@ -132,7 +136,32 @@ export function bruteForceComps(input: RandomInput): BruteComp[] {
   );
   if (entries.length === 0) return [];
   const withinReach = input.toggles.withinReach;
-  const all: (BruteComp & { order: number[][] })[] = [];
+  type Found = BruteComp & { order: number[][] };
+  const slotOrder = (a: number[][], b: number[][]) => {
+    for (let i = 0; i < a.length; i += 1)
+      for (let j = 0; j < 3; j += 1) if (a[i]![j] !== b[i]![j]) return a[i]![j]! - b[i]![j]!;
+    return 0;
+  };
+  const ranked = (a: Found, b: Found) =>
+    b.score - a.score ||
+    (close(a.rarity, b.rarity) ? 0 : b.rarity - a.rarity) ||
+    (close(a.mastery, b.mastery) ? 0 : b.mastery - a.mastery) ||
+    compareText(a.target.label, b.target.label) ||
+    slotOrder(a.order, b.order);
+  const distinctBest = (comps: Found[]) => {
+    comps.sort(ranked);
+    const seen = new Set<string>();
+    return comps
+      .filter((comp) => {
+        const key = comp.picks.join("|");
+        if (seen.has(key)) return false;
+        seen.add(key);
+        return true;
+      })
+      .slice(0, keep);
+  };
+
+  let all: Found[] = [];
   for (const target of randomTargets(
     input.mode,
     catalog,
@@ -140,10 +169,10 @@ export function bruteForceComps(input: RandomInput): BruteComp[] {
     input.filters,
     input.hideLegacyFromRandom,
   )) {
-    const free = combinations(picksOf(input, catalog, entries, target, false), 0);
-    if (withinReach && free.length > 0) continue;
-    const comps = withinReach ? combinations(picksOf(input, catalog, entries, target, true), 1) : free;
-    for (const comp of comps) {
+    const complete = exists(picksOf(input, catalog, entries, target, false));
+    if (withinReach && complete) continue;
+    if (!withinReach && !complete) continue;
+    combinations(picksOf(input, catalog, entries, target, withinReach), withinReach ? 1 : 0, (comp) => {
       const placements = comp.map((pick) => pick.placement);
       all.push({
         target,
@@ -154,26 +183,8 @@ export function bruteForceComps(input: RandomInput): BruteComp[] {
         ),
         order: comp.map((pick) => pick.order),
       });
-    }
+      if (all.length > 20_000 && keep < 1000) all = distinctBest(all);
+    });
   }
-  const slotOrder = (a: number[][], b: number[][]) => {
-    for (let i = 0; i < a.length; i += 1)
-      for (let j = 0; j < 3; j += 1) if (a[i]![j] !== b[i]![j]) return a[i]![j]! - b[i]![j]!;
-    return 0;
-  };
-  all.sort(
-    (a, b) =>
-      b.score - a.score ||
-      (close(a.rarity, b.rarity) ? 0 : b.rarity - a.rarity) ||
-      (close(a.mastery, b.mastery) ? 0 : b.mastery - a.mastery) ||
-      compareText(a.target.label, b.target.label) ||
-      slotOrder(a.order, b.order),
-  );
-  const seen = new Set<string>();
-  return all.filter((comp) => {
-    const key = comp.picks.join("|");
-    if (seen.has(key)) return false;
-    seen.add(key);
-    return true;
-  });
+  return distinctBest(all);
 }
