@@ -1,4 +1,4 @@
-import { highestForm, milli, targetCandidates } from "./bestCompCandidates";
+import { highestForm, milli, pressContext, targetCandidates } from "./bestCompCandidates";
 import { compExists } from "./bestCompFeasible";
 import { TopComps } from "./bestCompRanking";
 import { searchTarget, type TargetSearch } from "./bestCompSearch";
@@ -62,10 +62,7 @@ function targetSearches(search: TargetSearch): TargetSearch[] {
 
 /** What a target's comps can reach at most, to search the promising targets first. */
 function optimism(search: TargetSearch): number {
-  const picks = search.candidates.reduce(
-    (sum, picks) => sum + Math.max(...picks.map((pick) => pick.rarity + pick.mastery)),
-    0,
-  );
+  const picks = search.candidates.reduce((sum, picks) => sum + (picks[0]?.weight ?? 0), 0);
   const entries = search.candidates.length;
   const group = Math.max(1, Math.min(entries, search.largestGroup ?? entries));
   return picks + (search.fixedSynergy ?? entries * milli(synergyPoints(group)));
@@ -100,6 +97,8 @@ export function bestComps(input: RandomInput, limit = BEST_COMP_COUNT): BestComp
   }
 
   const rules = filterRules(input, catalog);
+  const context = pressContext(input, rules, entries);
+  const counts = { championCount: catalog.champions.length, playerCount: context.playerNumbers.size };
   const anyFriend = entries.map((entry) => entry.isAnyFriend);
   // Every pick of a skin-line comp carries the line, so the whole comp shares it.
   const fixedSynergy = input.mode === "skin" ? entries.length * milli(synergyPoints(entries.length)) : null;
@@ -113,17 +112,24 @@ export function bestComps(input: RandomInput, limit = BEST_COMP_COUNT): BestComp
     input.hideLegacyFromRandom,
   )) {
     const skins = targetSkins(rules, target);
-    const free = targetCandidates(input, rules, entries, target, skins, false);
-    const complete = free.every((picks) => picks.length > 0) && compExists(free, anyFriend, 0);
-    searched.push({ target, completeWithoutPurchase: withinReach && complete });
+    const free = targetCandidates(context, target, skins, false);
+    const possible = free.every((picks) => picks.length > 0);
+    if (!withinReach) {
+      // Whether a comp exists is what the search itself finds out.
+      searched.push({ target, completeWithoutPurchase: false });
+      if (possible)
+        searches.push(
+          ...targetSearches({ target, candidates: free, anyFriend, budget: 0, fixedSynergy, ...counts }),
+        );
+      continue;
+    }
     // Within Reach offers only targets that still need their one purchase, as Random does.
-    if (withinReach && complete) continue;
-    const candidates = withinReach ? targetCandidates(input, rules, entries, target, skins, true) : free;
-    if (!candidates.every((picks) => picks.length > 0)) continue;
-    if (!withinReach && !complete) continue;
-    searches.push(
-      ...targetSearches({ target, candidates, anyFriend, budget: withinReach ? 1 : 0, fixedSynergy }),
-    );
+    const complete = possible && compExists(free, anyFriend, 0);
+    searched.push({ target, completeWithoutPurchase: complete });
+    if (complete) continue;
+    const candidates = targetCandidates(context, target, skins, true);
+    if (candidates.every((picks) => picks.length > 0))
+      searches.push(...targetSearches({ target, candidates, anyFriend, budget: 1, fixedSynergy, ...counts }));
   }
 
   const top = new TopComps(limit);

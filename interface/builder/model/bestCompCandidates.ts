@@ -1,5 +1,5 @@
 import type { Catalog, SkinRecord } from "../../catalog/catalogTypes";
-import { LANES } from "../../catalog/lanes";
+import { LANES, type Lane } from "../../catalog/lanes";
 import { fitsLane, formIndex } from "../../catalog/skinQueries";
 import type { Candidate } from "./bestCompTypes";
 import type { ModelPlayer } from "./compModelTypes";
@@ -19,54 +19,115 @@ export function highestForm(skin: Pick<SkinRecord, "forms">): number | null {
   return formIndex(skin, skin.forms.length - 1) ?? null;
 }
 
-const skinOrders = new WeakMap<object, ReadonlyMap<number, number>>();
+/** What a pick's skin brings whoever wears it, worked out once per catalog. */
+interface SkinFacts {
+  readonly order: number;
+  readonly champion: number;
+  readonly rarity: number;
+  readonly themes: readonly string[];
+}
 
-function skinOrder(catalog: Pick<Catalog, "skins">): ReadonlyMap<number, number> {
-  let order = skinOrders.get(catalog.skins);
-  if (!order) skinOrders.set(catalog.skins, (order = new Map(catalog.skins.map((skin, i) => [skin.id, i]))));
-  return order;
+const skinFacts = new WeakMap<object, ReadonlyMap<number, SkinFacts>>();
+
+function factsOf(catalog: Pick<Catalog, "skins" | "champions">): ReadonlyMap<number, SkinFacts> {
+  let facts = skinFacts.get(catalog.skins);
+  if (!facts) {
+    const champions = new Map(catalog.champions.map((champion, index) => [champion.id, index]));
+    facts = new Map(
+      catalog.skins.map((skin, order) => [
+        skin.id,
+        {
+          order,
+          champion: champions.get(skin.championId) ?? -1,
+          rarity: milli(rarityPoints(skin, highestForm(skin))),
+          themes: ratedThemes(skin),
+        },
+      ]),
+    );
+    skinFacts.set(catalog.skins, facts);
+  }
+  return facts;
+}
+
+const masteryByPlayer = new WeakMap<object, Map<number, number>>();
+
+/** A player's mastery points on a skin's champion, in thousandths. */
+function masteryOf(player: ModelPlayer, skin: SkinRecord): number {
+  let known = masteryByPlayer.get(player);
+  if (!known) masteryByPlayer.set(player, (known = new Map()));
+  let points = known.get(skin.championKey);
+  if (points === undefined)
+    known.set(skin.championKey, (points = milli(masteryPoints(masteryLevel(player, skin)))));
+  return points;
+}
+
+/** What a press's searches share: its input, rules and entries, and a number per player. */
+export interface PressContext {
+  readonly input: RandomInput;
+  readonly rules: FilterRules;
+  readonly entries: readonly RandomEntry[];
+  readonly playerNumbers: ReadonlyMap<string, number>;
+}
+
+export function pressContext(
+  input: RandomInput,
+  rules: FilterRules,
+  entries: readonly RandomEntry[],
+): PressContext {
+  const playerNumbers = new Map<string, number>();
+  for (const entry of entries)
+    for (const player of entry.candidates)
+      if (!playerNumbers.has(player.id)) playerNumbers.set(player.id, playerNumbers.size);
+  return { input, rules, entries, playerNumbers };
 }
 
 /**
  * Every pick each entry could take for a target, in entry (slot) order: the options Random's
- * own rules give each of the entry's players, in each lane the entry may play.
+ * own rules give each of the entry's players, in each lane the entry may play. Each entry's
+ * picks come heaviest first, in slot order on equal weight.
  */
 export function targetCandidates(
-  input: RandomInput,
-  rules: FilterRules,
-  entries: readonly RandomEntry[],
+  context: PressContext,
   target: RandomTarget,
   skins: readonly SkinRecord[],
   allowPurchase: boolean,
 ): Candidate[][] {
-  const order = skinOrder(rules.catalog);
+  const { input, rules, entries, playerNumbers } = context;
+  const facts = factsOf(rules.catalog);
   const skinCount = rules.catalog.skins.length;
   const options = (player: ModelPlayer, request: EntryRequest) =>
     eligibleOptions(rules, target, skins, player, { ...request, allowPurchase });
 
   const candidatesOf = (
     entry: RandomEntry,
-    each: (player: ModelPlayer, add: (option: RandomOption, lane: (typeof LANES)[number]) => void) => void,
+    each: (player: ModelPlayer, add: (option: RandomOption, lane: Lane) => void) => void,
   ): Candidate[] => {
     const players = entry.candidates.length;
     const result: Candidate[] = [];
     entry.candidates.forEach((player, playerIndex) =>
       each(player, (option, lane) => {
         const skin = option.skin;
+        const fact = facts.get(skin.id)!;
+        const mastery = masteryOf(player, skin);
+        const laneIndex = LANES.indexOf(lane);
         result.push({
           player,
           option,
           lane,
           championId: skin.championId,
+          champion: fact.champion,
+          laneBit: 1 << laneIndex,
+          playerNumber: playerNumbers.get(player.id)!,
           cost: option.needsAcquire ? 1 : 0,
-          rarity: milli(rarityPoints(skin, highestForm(skin))),
-          mastery: milli(masteryPoints(masteryLevel(player, skin))),
-          themes: ratedThemes(skin),
-          order: (LANES.indexOf(lane) * skinCount + (order.get(skin.id) ?? 0)) * players + playerIndex,
+          rarity: fact.rarity,
+          mastery,
+          weight: fact.rarity + mastery,
+          themes: fact.themes,
+          order: (laneIndex * skinCount + fact.order) * players + playerIndex,
         });
       }),
     );
-    return result.sort((a, b) => a.order - b.order);
+    return result.sort((a, b) => b.weight - a.weight || a.order - b.order);
   };
 
   if (input.toggles.lockLanes) {

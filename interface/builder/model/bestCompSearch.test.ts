@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from "vitest";
-import { targetCandidates } from "./bestCompCandidates";
+import { pressContext, targetCandidates } from "./bestCompCandidates";
 import { TopComps } from "./bestCompRanking";
 import { searchTarget } from "./bestCompSearch";
 import type { RankedComp } from "./bestCompTypes";
@@ -51,7 +51,8 @@ describe("the search's cuts", () => {
   it("a comp whose largest shared group is one short of the comp still beats a kept comp below it", () => {
     const rules = filterRules(input, catalog);
     const entries = randomEntries(input.slots, input.players, catalog, input.filters, input.toggles);
-    const candidates = targetCandidates(input, rules, entries, ruby, targetSkins(rules, ruby), false);
+    const context = pressContext(input, rules, entries);
+    const candidates = targetCandidates(context, ruby, targetSkins(rules, ruby), false);
     const top = new TopComps(1);
     // A kept comp of 70, which a bound that held groups to three (5 × 6.5 + 35 = 67.5) would
     // wrongly take as out of reach.
@@ -73,6 +74,8 @@ describe("the search's cuts", () => {
         budget: 0,
         fixedSynergy: null,
         largestGroup: 4,
+        championCount: catalog.champions.length,
+        playerCount: context.playerNumbers.size,
       },
       top,
     );

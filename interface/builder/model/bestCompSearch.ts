@@ -1,4 +1,4 @@
-import type { Candidate, RankedComp } from "./bestCompTypes";
+import type { Candidate } from "./bestCompTypes";
 import { milli } from "./bestCompCandidates";
 import { compareTargets, compIdentity, scoreOf, type TopComps } from "./bestCompRanking";
 import { FORBIDDEN, maxAssignment } from "./maxAssignment";
@@ -24,6 +24,9 @@ export interface TargetSearch {
    * left to other searches. The comp's size when absent.
    */
   readonly largestGroup?: number;
+  /** How many champions and players the picks' numbers range over. */
+  readonly championCount: number;
+  readonly playerCount: number;
 }
 
 /** Upper bounds on what any completion of a partial comp can reach, in thousandths. */
@@ -52,24 +55,28 @@ interface Bound {
  * pick in a slot already filled). The cut never drops a comp that would enter the list.
  */
 export function searchTarget(search: TargetSearch, top: TopComps): void {
-  const { candidates, anyFriend, budget, target } = search;
-  const entries = candidates.length;
+  const { anyFriend, budget, target } = search;
+  const entries = search.candidates.length;
   const largestGroup = Math.min(entries, search.largestGroup ?? entries);
+
+  const picks = search.candidates;
+  const takenChampions = new Uint8Array(search.championCount);
+  const anyFriendPlayers = new Uint8Array(search.playerCount);
+  let takenLanes = 0;
+  // Per open entry, its best weight on each champion; reset after each use.
+  const rowWeights = picks.map(() => new Float64Array(search.championCount).fill(FORBIDDEN));
+
   const placed: Candidate[] = [];
-  const takenChampions = new Set<string>();
-  const takenLanes = new Set<string>();
-  const anyFriendPlayers = new Set<string>();
   const themeCount = new Map<string, number>();
   let spent = 0;
   let placedRarity = 0;
   let placedMastery = 0;
-  const targetOrder = (other: RandomTarget) => compareTargets(other, target);
 
-  const allowed = (candidate: Candidate, depth: number) =>
-    !takenChampions.has(candidate.championId) &&
-    !takenLanes.has(candidate.lane) &&
-    !(anyFriend[depth] && anyFriendPlayers.has(candidate.player.id)) &&
-    spent + candidate.cost <= budget;
+  const allowed = (pick: Candidate, depth: number) =>
+    takenChampions[pick.champion] === 0 &&
+    (takenLanes & pick.laneBit) === 0 &&
+    !(anyFriend[depth] && anyFriendPlayers[pick.playerNumber] === 1) &&
+    spent + pick.cost <= budget;
 
   /*
    * A pick's synergy grows with the largest group of the comp sharing one of its themes. A
@@ -91,48 +98,6 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
     return total;
   };
 
-  const bound = (depth: number): Bound | null => {
-    const open = entries - depth;
-    const columns = new Map<string, number>();
-    const rows: number[][] = [];
-    const rowBest: number[] = [];
-    let rarity = placedRarity;
-    let mastery = placedMastery;
-    let purchasable = spent === budget;
-    for (let entry = depth; entry < entries; entry += 1) {
-      const row: number[] = [];
-      let best = FORBIDDEN;
-      let bestRarity = -1;
-      let bestMastery = -1;
-      for (const candidate of candidates[entry]!) {
-        if (!allowed(candidate, entry)) continue;
-        let column = columns.get(candidate.championId);
-        if (column === undefined) columns.set(candidate.championId, (column = columns.size));
-        const weight = candidate.rarity + candidate.mastery;
-        if (!(row[column]! >= weight)) row[column] = weight;
-        best = Math.max(best, weight);
-        bestRarity = Math.max(bestRarity, candidate.rarity);
-        bestMastery = Math.max(bestMastery, candidate.mastery);
-        if (candidate.cost > 0) purchasable = true;
-      }
-      if (best === FORBIDDEN) return null;
-      rows.push(row);
-      rowBest.push(best);
-      rarity += bestRarity;
-      mastery += bestMastery;
-    }
-    // A comp that still owes its purchase needs an open entry that can make it.
-    if (!purchasable) return null;
-    const width = columns.size;
-    const assigned = maxAssignment(
-      rows.map((row) => Array.from({ length: width }, (_, column) => row[column] ?? FORBIDDEN)),
-      width,
-    );
-    if (assigned === null) return null;
-    const synergy = synergyBound(open);
-    return { total: synergy + placedRarity + placedMastery + assigned, rarity, mastery, rowBest, synergy };
-  };
-
   /** Whether the kept comps already beat every completion of the partial comp. */
   const beaten = (score: number, rarity: number, mastery: number, depth: number): boolean => {
     const worst = top.worst;
@@ -140,7 +105,7 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
     if (score !== worst.score) return score < worst.score;
     if (rarity !== worst.rarity) return rarity < worst.rarity;
     if (mastery !== worst.mastery) return mastery < worst.mastery;
-    const byTarget = targetOrder(worst.target);
+    const byTarget = compareTargets(worst.target, target);
     if (byTarget !== 0) return byTarget < 0;
     for (let index = 0; index < depth; index += 1) {
       const difference = worst.picks[index]!.order - placed[index]!.order;
@@ -150,12 +115,78 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
     return false;
   };
 
+  /**
+   * The bounds of a partial comp, or null when no completion can enter the list: none exists,
+   * or the bounds already rank below the worst kept comp. The sum of each open entry's best
+   * is tried before the assignment, which it never undercuts.
+   */
+  const bound = (depth: number): Bound | null => {
+    const open = entries - depth;
+    const touched: number[] = [];
+    const rowBest: number[] = [];
+    let rarity = placedRarity;
+    let mastery = placedMastery;
+    let purchasable = spent === budget;
+    const reset = () => {
+      for (let entry = depth; entry < entries; entry += 1) {
+        const row = rowWeights[entry]!;
+        for (const column of touched) row[column] = FORBIDDEN;
+      }
+    };
+    for (let entry = depth; entry < entries; entry += 1) {
+      const row = rowWeights[entry]!;
+      let best = FORBIDDEN;
+      let bestRarity = -1;
+      let bestMastery = -1;
+      for (const pick of picks[entry]!) {
+        if (!allowed(pick, entry)) continue;
+        if (row[pick.champion] === FORBIDDEN) touched.push(pick.champion);
+        if (pick.weight > row[pick.champion]!) row[pick.champion] = pick.weight;
+        if (pick.weight > best) best = pick.weight;
+        if (pick.rarity > bestRarity) bestRarity = pick.rarity;
+        if (pick.mastery > bestMastery) bestMastery = pick.mastery;
+        if (pick.cost > 0) purchasable = true;
+      }
+      rowBest.push(best);
+      rarity += bestRarity;
+      mastery += bestMastery;
+      if (best === FORBIDDEN) break;
+    }
+    const synergy = synergyBound(open);
+    const placedTotal = synergy + placedRarity + placedMastery;
+    const independent = rowBest.reduce((sum, best) => sum + best, 0);
+    // A comp that still owes its purchase needs an open entry that can make it.
+    if (
+      rowBest.length < open ||
+      rowBest.includes(FORBIDDEN) ||
+      !purchasable ||
+      beaten(scoreOf(placedTotal + independent), rarity, mastery, depth)
+    ) {
+      reset();
+      return null;
+    }
+    let assigned = independent;
+    if (open > 1) {
+      const columns = [...new Set(touched)];
+      const matrix = [];
+      for (let entry = depth; entry < entries; entry += 1) {
+        const row = rowWeights[entry]!;
+        matrix.push(columns.map((column) => row[column]!));
+      }
+      const best = maxAssignment(matrix, columns.length);
+      reset();
+      if (best === null || beaten(scoreOf(placedTotal + best), rarity, mastery, depth)) return null;
+      assigned = best;
+    } else reset();
+    return { total: placedTotal + assigned, rarity, mastery, rowBest, synergy };
+  };
+
   const leaf = () => {
     if (spent !== budget) return;
     const synergy =
       search.fixedSynergy ??
       placed.reduce((sum, pick) => sum + milli(skinSynergyPoints({ themes: pick.themes }, themeCount)), 0);
-    const comp: RankedComp = {
+    top.offer({
       target,
       picks: [...placed],
       score: scoreOf(synergy + placedRarity + placedMastery),
@@ -163,29 +194,28 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
       rarity: placedRarity,
       mastery: placedMastery,
       identity: compIdentity(placed),
-    };
-    top.offer(comp);
+    });
   };
 
-  const take = (candidate: Candidate, depth: number) => {
-    placed.push(candidate);
-    takenChampions.add(candidate.championId);
-    takenLanes.add(candidate.lane);
-    if (anyFriend[depth]) anyFriendPlayers.add(candidate.player.id);
-    for (const theme of candidate.themes) themeCount.set(theme, (themeCount.get(theme) ?? 0) + 1);
-    spent += candidate.cost;
-    placedRarity += candidate.rarity;
-    placedMastery += candidate.mastery;
+  const take = (pick: Candidate, depth: number) => {
+    placed.push(pick);
+    takenChampions[pick.champion] = 1;
+    takenLanes |= pick.laneBit;
+    if (anyFriend[depth]) anyFriendPlayers[pick.playerNumber] = 1;
+    for (const theme of pick.themes) themeCount.set(theme, (themeCount.get(theme) ?? 0) + 1);
+    spent += pick.cost;
+    placedRarity += pick.rarity;
+    placedMastery += pick.mastery;
   };
-  const undo = (depth: number) => {
-    const candidate = placed.pop()!;
-    takenChampions.delete(candidate.championId);
-    takenLanes.delete(candidate.lane);
-    if (anyFriend[depth]) anyFriendPlayers.delete(candidate.player.id);
-    for (const theme of candidate.themes) themeCount.set(theme, themeCount.get(theme)! - 1);
-    spent -= candidate.cost;
-    placedRarity -= candidate.rarity;
-    placedMastery -= candidate.mastery;
+  const undo = (pick: Candidate, depth: number) => {
+    placed.pop();
+    takenChampions[pick.champion] = 0;
+    takenLanes &= ~pick.laneBit;
+    if (anyFriend[depth]) anyFriendPlayers[pick.playerNumber] = 0;
+    for (const theme of pick.themes) themeCount.set(theme, themeCount.get(theme)! - 1);
+    spent -= pick.cost;
+    placedRarity -= pick.rarity;
+    placedMastery -= pick.mastery;
   };
 
   const visit = (depth: number): void => {
@@ -194,20 +224,17 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
       return;
     }
     const limit = bound(depth);
-    if (!limit || beaten(scoreOf(limit.total), limit.rarity, limit.mastery, depth)) return;
-    // Higher picks first, so good comps fill the list early and cut more; slot order on ties.
-    const children = candidates[depth]!.filter((candidate) => allowed(candidate, depth)).sort(
-      (a, b) => b.rarity + b.mastery - (a.rarity + a.mastery) || a.order - b.order,
-    );
+    if (!limit) return;
     const others = limit.rowBest.slice(1).reduce((sum, best) => sum + best, 0);
     const base = limit.synergy + placedRarity + placedMastery + others;
-    for (const child of children) {
-      // Children come in falling weight, so once one cannot reach the worst kept score, none can.
+    for (const pick of picks[depth]!) {
+      // Picks come in falling weight, so once one cannot reach the worst kept score, none can.
       const worst = top.worst;
-      if (worst && scoreOf(base + child.rarity + child.mastery) < worst.score) break;
-      take(child, depth);
+      if (worst && scoreOf(base + pick.weight) < worst.score) break;
+      if (!allowed(pick, depth)) continue;
+      take(pick, depth);
       visit(depth + 1);
-      undo(depth);
+      undo(pick, depth);
     }
   };
   visit(0);

@@ -11,11 +11,17 @@ export interface Candidate {
   readonly option: RandomOption;
   readonly lane: Lane;
   readonly championId: string;
+  /** The champion's, lane's and player's numbers, for the search's quick checks. */
+  readonly champion: number;
+  readonly laneBit: number;
+  readonly playerNumber: number;
   /** 1 when the pick is the comp's purchase. */
   readonly cost: number;
   /** Rarity and mastery points in thousandths, so sums and comparisons are exact. */
   readonly rarity: number;
   readonly mastery: number;
+  /** Rarity plus mastery. */
+  readonly weight: number;
   /** The skin's themes that count for synergy. */
   readonly themes: readonly string[];
   /** Its place in slot order among an entry's picks: lane, then catalog order, then player. */

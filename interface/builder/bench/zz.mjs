@@ -1,0 +1,13 @@
+import { buildCatalog } from "../../catalog/buildCatalog.ts";
+import { REAL_MIRROR, readMirrorSources } from "../../catalog/testing/mirrorFiles.mjs";
+import { bestComps } from "../model/bestComp.ts";
+import { emptySlots } from "../model/slotRecord.ts";
+import { generatedPlayers, storeListOf } from "./generatedCollections.mjs";
+const catalog = buildCatalog(readMirrorSources(REAL_MIRROR), { ddragonUrl: "https://x" });
+const { players: five, friends } = generatedPlayers(catalog, 11, [400, 575, 750, 925, 1100]);
+const players = process.argv[3] === "any" ? [five[0], five[2], five[4], ...friends] : five;
+const filters = { selectedThemes: [], selectedRarities: [], selectedLoreTags: [], selectedChromas: [], mastery: "", lane: "" };
+const ids = process.argv[3] === "any" ? ["self", "__any-friend", "p2", "__any-friend", "p4"] : five.map(p => p.id);
+const slots = emptySlots().map((slot, i) => ({ ...slot, sourceId: ids[i] }));
+const input = { catalog, slots, players, filters, toggles: { dravolinisticOnly: true, withinReach: false, laneFit: true, lockLanes: process.argv[2] === "locked" }, mode: "skin", hideLegacyFromRandom: true, storeList: storeListOf(catalog), loreIndex: null };
+for (let i = 0; i < 30; i++) bestComps(input);
