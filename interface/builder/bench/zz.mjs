@@ -10,4 +10,4 @@ const filters = { selectedThemes: [], selectedRarities: [], selectedLoreTags: []
 const ids = process.argv[3] === "any" ? ["self", "__any-friend", "p2", "__any-friend", "p4"] : five.map(p => p.id);
 const slots = emptySlots().map((slot, i) => ({ ...slot, sourceId: ids[i] }));
 const input = { catalog, slots, players, filters, toggles: { dravolinisticOnly: true, withinReach: false, laneFit: true, lockLanes: process.argv[2] === "locked" }, mode: "skin", hideLegacyFromRandom: true, storeList: storeListOf(catalog), loreIndex: null };
-for (let i = 0; i < 30; i++) bestComps(input);
+for (let i = 0; i < 300; i++) bestComps(input);

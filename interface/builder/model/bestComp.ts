@@ -113,22 +113,21 @@ export function bestComps(input: RandomInput, limit = BEST_COMP_COUNT): BestComp
   )) {
     const skins = targetSkins(rules, target);
     const free = targetCandidates(context, target, skins, false);
-    const possible = free.every((picks) => picks.length > 0);
     if (!withinReach) {
       // Whether a comp exists is what the search itself finds out.
       searched.push({ target, completeWithoutPurchase: false });
-      if (possible)
+      if (free)
         searches.push(
           ...targetSearches({ target, candidates: free, anyFriend, budget: 0, fixedSynergy, ...counts }),
         );
       continue;
     }
     // Within Reach offers only targets that still need their one purchase, as Random does.
-    const complete = possible && compExists(free, anyFriend, 0);
+    const complete = free !== null && compExists(free, anyFriend, 0);
     searched.push({ target, completeWithoutPurchase: complete });
     if (complete) continue;
     const candidates = targetCandidates(context, target, skins, true);
-    if (candidates.every((picks) => picks.length > 0))
+    if (candidates)
       searches.push(...targetSearches({ target, candidates, anyFriend, budget: 1, fixedSynergy, ...counts }));
   }
 

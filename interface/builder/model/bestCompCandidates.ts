@@ -84,14 +84,14 @@ export function pressContext(
 /**
  * Every pick each entry could take for a target, in entry (slot) order: the options Random's
  * own rules give each of the entry's players, in each lane the entry may play. Each entry's
- * picks come heaviest first, in slot order on equal weight.
+ * picks come heaviest first, in slot order on equal weight. Null when some entry has none.
  */
 export function targetCandidates(
   context: PressContext,
   target: RandomTarget,
   skins: readonly SkinRecord[],
   allowPurchase: boolean,
-): Candidate[][] {
+): Candidate[][] | null {
   const { input, rules, entries, playerNumbers } = context;
   const facts = factsOf(rules.catalog);
   const skinCount = rules.catalog.skins.length;
@@ -130,16 +130,13 @@ export function targetCandidates(
     return result.sort((a, b) => b.weight - a.weight || a.order - b.order);
   };
 
-  if (input.toggles.lockLanes) {
-    return entries.map((entry) =>
-      candidatesOf(entry, (player, add) => {
+  const entryCandidates = (entry: RandomEntry): Candidate[] => {
+    if (input.toggles.lockLanes) {
+      return candidatesOf(entry, (player, add) => {
         for (const option of options(player, fixedRequest(entry, input))) add(option, entry.lane);
-      }),
-    );
-  }
-  const { pinned, lanesInPlay } = flexibleSplit(entries);
-  return entries.map((entry) => {
-    if (pinned.includes(entry)) {
+      });
+    }
+    if (split.pinned.includes(entry)) {
       return candidatesOf(entry, (player, add) => {
         for (const option of options(player, pinnedRequest(entry, input))) add(option, entry.lane);
       });
@@ -147,10 +144,19 @@ export function targetCandidates(
     return candidatesOf(entry, (player, add) => {
       // Every lane offers the same skins but for the lane requirement.
       const all = options(player, freeRequest(entry, null, input));
-      for (const lane of lanesInPlay) {
+      for (const lane of split.lanesInPlay) {
         const requirement = freeRequest(entry, lane, input).laneRequirement;
         for (const option of all) if (fitsLane(rules.catalog, option.skin, requirement)) add(option, lane);
       }
     });
-  });
+  };
+  const split = flexibleSplit(entries);
+  const result: Candidate[][] = [];
+  for (const entry of entries) {
+    const picks = entryCandidates(entry);
+    // One entry without a pick leaves the target without a comp; the others need not be asked.
+    if (picks.length === 0) return null;
+    result.push(picks);
+  }
+  return result;
 }
