@@ -332,3 +332,35 @@ describe("Best comp's offers", () => {
     expect(outcome).toEqual(random);
   });
 });
+
+describe("Best comp's lines are Random's", () => {
+  // Legacy rates higher here (Epic plus the legacy bonus) than the plain Arcade line.
+  const champions = ["A", "B", "C", "D", "E"];
+  const catalog = smallCatalog(
+    champions.map((id, index) => ({ id, key: index + 1 })),
+    [
+      ...champions.map((champion) => ({ champion, num: 1, themes: ["Legacy"], isLegacy: true })),
+      ...champions.map((champion) => ({ champion, num: 2, themes: ["Arcade"], rarity: "kRare" })),
+    ],
+  );
+  it.each([
+    ["hidden: never offered", true, [], ["Arcade"]],
+    ["hidden but chosen in the Skin Line filter: offered first", true, ["Legacy"], ["Legacy", "Arcade"]],
+    ["shown: offered first", false, [], ["Legacy", "Arcade"]],
+  ] as const)("a Legacy line %s", (_name, hideLegacy, selectedThemes, lines) => {
+    const outcome = bestComps(
+      input({
+        catalog,
+        players: [ALL(catalog)],
+        slots: slotsWith(
+          five("all"),
+          Object.fromEntries(champions.map((c, i) => [i, { championLockId: c }])),
+        ),
+        hideLegacy,
+        filters: { selectedThemes: [...selectedThemes] },
+      }),
+    );
+    if (!outcome.ok) throw new Error(outcome.status);
+    expect(outcome.comps.map((comp) => comp.target.id)).toEqual(lines);
+  });
+});
