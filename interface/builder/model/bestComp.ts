@@ -101,7 +101,7 @@ export function bestComps(input: RandomInput, limit = BEST_COMP_COUNT): BestComp
   const counts = { championCount: catalog.champions.length, playerCount: context.playerNumbers.size };
   const anyFriend = entries.map((entry) => entry.isAnyFriend);
   // Every pick of a skin-line comp carries the line, so the whole comp shares it.
-  const fixedSynergy = input.mode === "skin" ? entries.length * milli(synergyPoints(entries.length)) : null;
+  const fixedSynergy = input.mode === "skin" ? fullSynergy(entries.length) : null;
   const searches: TargetSearch[] = [];
   const searched: SearchedTarget[] = [];
   for (const target of randomTargets(
