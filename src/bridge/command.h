@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "bridge/json.h"
-#include "bridge/result.h"
 #include "bridge/worker_pool.h"
+#include "support/result.h"
 
 namespace dravolin {
 
