@@ -2,7 +2,7 @@
 
 #include <glib.h>
 
-#include "bridge/command_table.h"
+#include "command_table.h"
 #include "system_languages.h"
 
 namespace dravolin {
@@ -15,14 +15,10 @@ std::string local_data_dir(const EnvLookup& env) {
 AppContext build_app_context(const AssetTable& interface_files, const EnvLookup& env) {
     AppConfig config = app_config(env);
     const std::string identifier = config.identity.identifier;
-    CommandTable commands = make_command_table(config, env);
-    // The interface may call exactly what is registered: there is no second list to keep in step.
-    PermissionTable permissions(commands.names());
     AppContext context{
         .config = config,
         .interface_files = interface_files,
-        .commands = std::move(commands),
-        .permissions = std::move(permissions),
+        .commands = make_command_table(config, env),
         .asset_scope = AssetScope(config.asset_scope_patterns, local_data_dir(env)),
         .deployment = deployment_settings(env),
         .data_dir = std::string(g_get_user_data_dir()) + "/" + identifier,

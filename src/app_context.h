@@ -8,7 +8,6 @@
 #include "asset_scope.h"
 #include "bridge/command.h"
 #include "bridge/json.h"
-#include "bridge/permissions.h"
 #include "config.h"
 #include "deployment.h"
 #include "embedded_assets.h"
@@ -19,7 +18,6 @@ struct AppContext {
     AppConfig config;
     AssetTable interface_files;
     CommandTable commands;
-    PermissionTable permissions;
     AssetScope asset_scope;
     Json deployment;       // handed to the interface in the bridge script
     std::string data_dir;  // web-view storage and the single-instance lock

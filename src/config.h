@@ -1,6 +1,7 @@
 #pragma once
-// The host's fixed configuration: product identity, the one window, security settings, updater
-// settings and the permission table. Compiled in; nothing here is read from disk.
+// The host's fixed configuration: product identity, the one window, security settings and updater
+// settings. Compiled in; nothing here is read from disk. What the interface may call is the command
+// table itself (command_table.h).
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "navigation_policy.h"
 
-#include "bridge/permissions.h"
+#include "opener_policy.h"
 
 namespace dravolin {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "bridge/result.h"
 #include "deployment.h"
+#include "support/result.h"
 
 namespace dravolin {
 

@@ -2,8 +2,8 @@
 
 #include <atomic>
 
-#include "bridge/command_table.h"
 #include "bridge/dispatch.h"
+#include "command_table.h"
 #include "config.h"
 #include "support/env_map.h"
 #include "support/fake_facilities.h"
@@ -28,8 +28,8 @@ Json to_json(const Record& record) {
 
 class Dispatch : public ::testing::Test {
 protected:
-    // The permission table of the real app, against a table of stand-in bodies.
-    Dispatch() : permissions(make_command_table(app_config(EnvMap()), EnvMap()).names()) {
+    // Stand-in bodies under some of the real app's command names.
+    Dispatch() {
         table.add({"lcu_status", {}, [this](const Args&, Facilities&) -> Result<Json> {
                        ++bodies_run;
                        return to_json(Record{"Zed", std::nullopt, 30});
@@ -49,13 +49,12 @@ protected:
     }
 
     Reply call(std::string_view name, const char* args = "{}") {
-        auto prepared = prepare_call(table, permissions, name, Json::parse(args));
+        auto prepared = prepare_call(table, name, Json::parse(args));
         if (!prepared) return Reply{false, prepared.error()};
         return run_call(*prepared, facilities);
     }
 
     CommandTable table;
-    PermissionTable permissions;
     FakeFacilities facilities;
     std::atomic<int> bodies_run{0};
 };
@@ -76,18 +75,22 @@ TEST_F(Dispatch, RefusesBeforeAnyBodyRuns) {
     struct Case {
         const char* name;
         const char* args;
+        const char* message;
     } cases[] = {
-        {"LCU_status", "{}"},   // differs only in letter case
-        {"lcu_status ", "{}"},  // trailing space
-        {"dialog:open", "{}"},  // facility outside the permission table
-        {"plugin:fs|read_file", "{}"},
-        {"resolve_local_load_screen", R"({"championKey":"1"})"},  // does not decode
-        {"scan_league_install_location", "{}"},                   // permitted, but no body registered
+        // Names the table does not hold are refused as not allowed, whatever they resemble.
+        {"LCU_status", "{}", "Command LCU_status is not allowed in this window."},    // letter case
+        {"lcu_status ", "{}", "Command lcu_status  is not allowed in this window."},  // trailing space
+        {"dialog:open", "{}", "Command dialog:open is not allowed in this window."},
+        {"plugin:fs|read_file", "{}", "Command plugin:fs|read_file is not allowed in this window."},
+        {"scan_league_install_location", "{}",  // a real command, but not registered in this table
+         "Command scan_league_install_location is not allowed in this window."},
+        {"resolve_local_load_screen", R"({"championKey":"1"})",
+         "Invalid arguments for command resolve_local_load_screen: championKey must be an integer, not a text."},
     };
     for (const Case& c : cases) {
         Reply reply = call(c.name, c.args);
         EXPECT_FALSE(reply.ok) << c.name;
-        EXPECT_FALSE(reply.payload.empty()) << c.name;
+        EXPECT_EQ(reply.payload, c.message) << c.name;
     }
     EXPECT_EQ(bodies_run, 0);
 }
@@ -158,10 +161,11 @@ TEST(RunCall, TextResultsSerialiseExactlyAsJson) {
     }
 }
 
-TEST(PermissionTable, IsWhatTheTableRegistersAndEveryPermittedNameAnswers) {
+// The table is the whole of what the interface may call: a command added to it is exposed to the
+// page, so the list here is the deliberate second look.
+TEST(AppCommandTable, HoldsExactlyTheCommandsTheInterfaceMayCall) {
     const EnvMap env;
     const CommandTable table = make_command_table(app_config(env), env);
-    const PermissionTable permissions(table.names());
     const std::vector<std::string> expected = {
         "app:name",
         "app:version",
@@ -181,19 +185,22 @@ TEST(PermissionTable, IsWhatTheTableRegistersAndEveryPermittedNameAnswers) {
         "league_friends",
         "league_ownership_token",
     };
-    EXPECT_EQ(permissions.commands(), expected);
-    for (const std::string& name : permissions.commands()) {
-        auto prepared = prepare_call(table, permissions, name, Json::object());
+    EXPECT_EQ(table.names(), expected);
+    for (const std::string& name : table.names()) {
+        auto prepared = prepare_call(table, name, Json::object());
         // Commands with required arguments refuse an empty call, but not as unknown or forbidden.
         if (!prepared) {
             EXPECT_NE(prepared.error().find("Invalid arguments"), std::string::npos) << prepared.error();
         }
     }
-    for (const char* refused : {"dialog:open", "dialog:save", "opener:open_path", "fs:read", "updater:Check"})
-        EXPECT_FALSE(permissions.allows(refused)) << refused;
+    for (const char* refused : {"dialog:open", "dialog:save", "opener:open_path", "fs:read", "updater:Check"}) {
+        auto prepared = prepare_call(table, refused, Json::object());
+        ASSERT_FALSE(prepared) << refused;
+        EXPECT_EQ(prepared.error(), "Command " + std::string(refused) + " is not allowed in this window.");
+    }
 }
 
-TEST(PermissionTable, VersionIsTheProjectVersion) {
+TEST(AppCommandTable, VersionIsTheProjectVersion) {
     const EnvMap env;
     FakeFacilities facilities;
     const CommandTable table = make_command_table(app_config(env), env);

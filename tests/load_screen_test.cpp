@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "bridge/command_table.h"
 #include "bridge/dispatch.h"
+#include "command_table.h"
 #include "config.h"
 #include "load_screen.h"
 #include "settings.h"
@@ -176,11 +176,10 @@ TEST(HostCommands, AnswerThroughTheCommandTable) {
 
     const AppConfig config = app_config(env);
     const CommandTable table = make_command_table(config, env);
-    const PermissionTable permissions(table.names());
     FakeFacilities facilities;
     facilities.picked_folder = (temp / "elsewhere").string();
     auto call = [&](std::string_view name, const char* args) {
-        auto prepared = prepare_call(table, permissions, name, Json::parse(args));
+        auto prepared = prepare_call(table, name, Json::parse(args));
         if (!prepared) return Reply{false, prepared.error()};
         return run_call(*prepared, facilities);
     };

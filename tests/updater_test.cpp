@@ -129,8 +129,7 @@ protected:
     }
 
     Reply call(const std::string& name, Json args = Json::object()) {
-        PermissionTable permissions(table.names());
-        auto prepared = prepare_call(table, permissions, name, args);
+        auto prepared = prepare_call(table, name, args);
         if (!prepared) return Reply{false, prepared.error()};
         return run_call(*prepared, facilities);
     }

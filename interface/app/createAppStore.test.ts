@@ -3,6 +3,13 @@ import { emptySlot, emptySlots, type SlotRecord } from "../builder/model/slotRec
 import { accountStateKey } from "../shell/persistence/keys";
 import { TOAST_MS } from "../shell/slices/statusSlice";
 import { collectionOf, store, stored } from "../shell/testing/fixtures";
+import { builderRecordCodec } from "../builder/accountRecordCodec";
+import { FakeGateway } from "../cloud/testing/fakeGateway";
+import { loadAccountForSwitch } from "../shell/persistence/accountRecords";
+import { hostUpdateGateway } from "../shell/update/updateGateway";
+import type { AppServices } from "./feature";
+import { FEATURES } from "./features";
+import { readStoredState } from "./storedState";
 import { storeFromStorage } from "./testing/storeFixture";
 
 const A = "aaaaaaaa-0000-0000-0000-000000000001";
@@ -154,4 +161,28 @@ describe("toast", () => {
 it("the empty slot ids run slot-1 to slot-5", () => {
   expect(emptySlots().map((slot) => slot.id)).toEqual(["slot-1", "slot-2", "slot-3", "slot-4", "slot-5"]);
   expect(emptySlot(0).lockChampion).toBe(false);
+});
+
+describe("features", () => {
+  it("each feature's reset and account switch give back only fields its own slice made", () => {
+    const app = storeFromStorage();
+    const services: AppServices = {
+      stored: readStoredState(),
+      cloud: () => new FakeGateway(),
+      updater: () => hostUpdateGateway,
+      proof: () => Promise.resolve("token"),
+    };
+    const loaded = loadAccountForSwitch(A, builderRecordCodec);
+    for (const feature of FEATURES) {
+      const own = new Set(Object.keys(feature.slice(services)(() => {}, app.getState)));
+      const given = [
+        ...Object.keys(feature.fullReset?.(app.getState()) ?? {}),
+        ...Object.keys(feature.accountSwitch?.(loaded) ?? {}),
+      ];
+      expect(
+        given.filter((field) => !own.has(field)),
+        feature.name,
+      ).toEqual([]);
+    }
+  });
 });

@@ -26,9 +26,9 @@ export interface AppServices {
 export interface Feature {
   readonly name: string;
   readonly slice: (services: AppServices) => AppSlice<object>;
-  /** Its own fields after a sign-out or a lost connection. */
+  /** Its own fields (and only those) after a sign-out or a lost connection. */
   readonly fullReset?: (state: AppState) => object;
-  /** Its own fields for another account's stored state. */
+  /** Its own fields (and only those) for another account's stored state. */
   readonly accountSwitch?: (loaded: AccountInUse<BuilderRecord>) => object;
   readonly launch?: readonly LaunchStep<AppState>[];
   readonly tabs?: ShellParts["tabs"];

@@ -138,13 +138,10 @@ export function createFriendsSlice(
 }
 
 /**
- * An account switch or a sign-out leaves nothing of the previous account's friends: the
- * dashboard, its ticks and typed texts, and the friends' collections (which the builder then
- * waits for again before it judges shared players).
+ * An account switch or a sign-out leaves nothing of the previous account's friends on the
+ * Friends tab: the dashboard, its ticks and typed texts. (Their collections are the cloud's,
+ * which empties them on the same occasions.)
  */
-export function friendsReset(): Partial<FriendsState> & {
-  sharedCollections: [];
-  sharedCollectionsLoaded: false;
-} {
-  return { ...FRIENDS_EMPTY, sharedCollections: [], sharedCollectionsLoaded: false };
+export function friendsReset(): FriendsState {
+  return FRIENDS_EMPTY;
 }

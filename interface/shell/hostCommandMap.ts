@@ -8,9 +8,14 @@ import type {
 import type { UpdateOffer } from "./update/updateModel";
 
 /*
- * Every command the desktop host answers, with what it takes and what it gives back. `invoke`
- * accepts only these names and checks each call's arguments and result against this table, so
- * a renamed command or a changed record shows up as a type error at every caller.
+ * Every command the desktop host answers, with what it takes and what it gives back. A
+ * compile-time contract: `invoke` accepts only these names with these arguments and gives its
+ * answer the result type named here, so a renamed command or a changed record shows up as a type
+ * error at every caller. Answers are not checked at run time: `invoke` passes on what the host
+ * sent as it stands (the one answer looked at is the local load screen's, by localArtSource, which
+ * takes anything but a non-empty text to mean there is no picture). The names and argument keys
+ * are those of the host's command table; a host test (tests/command_contract_test.cpp) holds the
+ * two together.
  */
 
 /** A command without arguments. */

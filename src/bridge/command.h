@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "bridge/json.h"
-#include "bridge/result.h"
 #include "bridge/worker_pool.h"
+#include "support/result.h"
 
 namespace dravolin {
 
@@ -86,6 +86,9 @@ public:
     void add(Command command);
     const Command* find(std::string_view name) const;  // exact, case-sensitive
     std::vector<std::string> names() const;
+    // In the order they were added, with the arguments each declares: what the interface's own
+    // list of host commands is checked against.
+    const std::vector<Command>& commands() const { return commands_; }
 
 private:
     std::vector<Command> commands_;

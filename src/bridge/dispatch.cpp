@@ -7,11 +7,9 @@
 
 namespace dravolin {
 
-Result<PreparedCall> prepare_call(const CommandTable& table, const PermissionTable& permissions, std::string_view name,
-                                  const Json& args) {
-    if (!permissions.allows(name)) return fail("Command " + std::string(name) + " is not allowed in this window.");
+Result<PreparedCall> prepare_call(const CommandTable& table, std::string_view name, const Json& args) {
     const Command* command = table.find(name);
-    if (command == nullptr) return fail("Command " + std::string(name) + " is not available.");
+    if (command == nullptr) return fail("Command " + std::string(name) + " is not allowed in this window.");
     auto decoded = decode_args(name, command->args, args);
     if (!decoded) return fail(decoded.error());
     return PreparedCall{command, std::move(decoded).value()};

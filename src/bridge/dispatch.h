@@ -1,12 +1,11 @@
 #pragma once
-// The path of one call from the interface: checked against the permission table and the command
-// table, arguments decoded (all before any command body runs), then the body, then the reply.
+// The path of one call from the interface: looked up in the command table, arguments decoded (both
+// before any command body runs), then the body, then the reply.
 
 #include <string>
 #include <string_view>
 
 #include "bridge/command.h"
-#include "bridge/permissions.h"
 
 namespace dravolin {
 
@@ -23,10 +22,9 @@ struct Reply {
     std::string payload;
 };
 
-// Refuses names outside the permission table, names no command answers to, and arguments that
-// do not decode, each with the shell's own message.
-Result<PreparedCall> prepare_call(const CommandTable& table, const PermissionTable& permissions, std::string_view name,
-                                  const Json& args);
+// Refuses names the table does not hold (exact, case-sensitive: the table is the whole of what the
+// interface may call) and arguments that do not decode, each with the shell's own message.
+Result<PreparedCall> prepare_call(const CommandTable& table, std::string_view name, const Json& args);
 
 // Runs the body and serialises its result. Results and messages are always valid UTF-8 (U+FFFD
 // for what is not). A body that throws becomes a rejection with a fixed message: a library's

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "bridge/json.h"
-#include "bridge/result.h"
 #include "deployment.h"
 #include "league/collection_readers.h"
 #include "league/lcu_client.h"
 #include "league/summoner_identity.h"
+#include "support/result.h"
 
 namespace dravolin {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "bridge/json.h"
-#include "bridge/result.h"
 #include "deployment.h"
 #include "league/lcu_client.h"
+#include "support/result.h"
 
 namespace dravolin {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "bridge/json.h"
-#include "bridge/result.h"
 #include "league/lockfile.h"
+#include "support/result.h"
 
 namespace dravolin {
 

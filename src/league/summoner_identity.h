@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bridge/json.h"
-#include "bridge/result.h"
+#include "support/result.h"
 
 namespace dravolin {
 

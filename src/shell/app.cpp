@@ -122,7 +122,7 @@ struct Bridge {
 
     Bridge(AppContext& context, GtkWindow* window, WebKitWebView* view)
         : facilities(window, context.automation_folder),
-          target{&context.commands, &context.permissions, &facilities, &workers, view, page_origin(context)},
+          target{&context.commands, &facilities, &workers, view, page_origin(context)},
           navigation{{page_origin(context)}} {}
     Bridge(const Bridge&) = delete;
     Bridge& operator=(const Bridge&) = delete;

@@ -90,8 +90,8 @@ gboolean on_invoke(WebKitUserContentManager*, JSCValue* message, WebKitScriptMes
         reject(reply, "Malformed command call.");
         return TRUE;
     }
-    Result<PreparedCall> prepared = prepare_call(*target->commands, *target->permissions,
-                                                 call["command"].get<std::string>(), call.value("args", Json(nullptr)));
+    Result<PreparedCall> prepared =
+        prepare_call(*target->commands, call["command"].get<std::string>(), call.value("args", Json(nullptr)));
     if (!prepared) {
         reject(reply, prepared.error());
         return TRUE;

@@ -9,14 +9,12 @@
 
 #include "bridge/command.h"
 #include "bridge/json.h"
-#include "bridge/permissions.h"
 #include "bridge/worker_pool.h"
 
 namespace dravolin::shell {
 
 struct BridgeTarget {
     const CommandTable* commands;
-    const PermissionTable* permissions;
     Facilities* facilities;
     WorkerPool* workers;
     WebKitWebView* view;      // calls are answered only while it shows the interface

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "bridge/result.h"
+#include "support/result.h"
 
 namespace dravolin {
 

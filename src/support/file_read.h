@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "bridge/result.h"
+#include "support/result.h"
 
 namespace dravolin {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "bridge/result.h"
+#include "support/result.h"
 
 namespace dravolin {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "bridge/result.h"
+#include "support/result.h"
 #include "update/update_http.h"
 
 namespace dravolin {

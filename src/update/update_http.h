@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string>
 
-#include "bridge/result.h"
+#include "support/result.h"
 
 namespace dravolin {
 

@@ -42,7 +42,7 @@ describe("the desktop shell", () => {
     ]);
   });
 
-  test("rejects names outside the command and permission tables before running anything", async () => {
+  test("rejects names outside the command table before running anything", async () => {
     const cases = [
       ["LCU_STATUS", /not allowed/],
       ["Lcu_status", /not allowed/],

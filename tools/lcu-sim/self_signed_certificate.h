@@ -8,7 +8,7 @@
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
-#include "bridge/result.h"
+#include "support/result.h"
 
 namespace lcu_sim {
 

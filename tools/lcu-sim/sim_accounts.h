@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "bridge/json.h"
-#include "bridge/result.h"
 #include "sim_routes.h"
+#include "support/result.h"
 
 namespace lcu_sim {
 

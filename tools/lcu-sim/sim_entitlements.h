@@ -9,7 +9,7 @@
 #include <string>
 
 #include "bridge/json.h"
-#include "bridge/result.h"
+#include "support/result.h"
 
 namespace lcu_sim {
 

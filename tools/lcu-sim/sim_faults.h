@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "bridge/result.h"
 #include "sim_routes.h"
+#include "support/result.h"
 
 namespace lcu_sim {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "bridge/result.h"
+#include "support/result.h"
 
 namespace lcu_sim {
 

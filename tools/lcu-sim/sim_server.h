@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "bridge/result.h"
 #include "sim_faults.h"
 #include "sim_routes.h"
+#include "support/result.h"
 
 namespace lcu_sim {
 

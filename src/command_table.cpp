@@ -1,6 +1,6 @@
-#include "bridge/command_table.h"
+#include "command_table.h"
 
-#include "bridge/facility_commands.h"
+#include "facility_commands.h"
 #include "install_commands.h"
 #include "league/league_commands.h"
 #include "load_screen.h"
@@ -13,7 +13,6 @@ CommandTable make_command_table(const AppConfig& config, const EnvLookup& env) {
     add_app_info_commands(table, config.identity);
     add_opener_commands(table);
     add_updater_commands(table, updater_setup(config));
-    // Host commands: each module registers its commands here.
     add_install_commands(table, env);
     add_load_screen_command(table, env);
     add_league_commands(table, env);

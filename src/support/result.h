@@ -1,6 +1,7 @@
 #pragma once
-// A value or the message text that explains why there is none. Used at every command boundary
-// instead of exceptions: the message is what the interface shows.
+// A value or the message text that explains why there is none. Used instead of exceptions wherever
+// a failure has a reason to tell (file reads and writes, the League client, updates) and at every
+// command boundary, where the message is what the interface shows.
 
 #include <optional>
 #include <string>

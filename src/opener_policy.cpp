@@ -1,12 +1,8 @@
-#include "bridge/permissions.h"
+#include "opener_policy.h"
 
-#include <algorithm>
+#include <string>
 
 namespace dravolin {
-
-bool PermissionTable::allows(std::string_view command) const {
-    return std::find(commands_.begin(), commands_.end(), command) != commands_.end();
-}
 
 bool opener_scheme_allowed(std::string_view url) {
     auto colon = url.find(':');

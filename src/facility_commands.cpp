@@ -1,6 +1,6 @@
-#include "bridge/facility_commands.h"
+#include "facility_commands.h"
 
-#include "bridge/permissions.h"
+#include "opener_policy.h"
 
 namespace dravolin {
 

@@ -1,6 +1,6 @@
 #pragma once
-// Facility commands the interface may call besides the host's own: application information and
-// the external opener.
+// Commands the interface may call besides the host's own: application information and the
+// external opener.
 
 #include "bridge/command.h"
 #include "config.h"

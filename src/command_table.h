@@ -1,4 +1,7 @@
 #pragma once
+// The app's command table: which commands the interface can call and which module answers each.
+// The interface may call exactly these; a name not in the table is refused before anything runs.
+
 #include "bridge/command.h"
 #include "config.h"
 #include "deployment.h"

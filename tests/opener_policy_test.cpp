@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "bridge/permissions.h"
+#include "opener_policy.h"
 #include "support/process_locale.h"
 
 namespace dravolin {
