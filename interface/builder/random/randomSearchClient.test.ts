@@ -120,6 +120,30 @@ describe("Random searcher", () => {
     });
   });
 
+  it("ranks and fills skins with forms in the worker as on this thread: at their highest form", async () => {
+    // A quest skin is worth more at its last form, which the worker must know of to rank it.
+    const forms = smallCatalog(
+      CHAMPIONS.map((id, index) => ({ id, key: index + 1 })),
+      CHAMPIONS.map((champion, index) => ({
+        champion,
+        num: 1,
+        themes: ["Arcade"],
+        ...(index === 0 ? { forms: 3, questSkinProductType: "kQuestSkin" } : {}),
+      })),
+    );
+    const all = player(forms, "all", null, { kind: "all" });
+    const withForms = input({
+      catalog: forms,
+      players: [all],
+      slots: slotsWith(["all", "all", "all", "all", "all"]),
+    });
+    const best = await createRandomSearcher(() => new InProcessWorker()).best(withForms);
+    expect(best).toEqual(bestCompFills(withForms));
+    if (!best.ok) throw new Error(best.status);
+    const quest = best.fills[0]!.slots.find((slot) => slot.selectedSkinId === skinId(forms, "Garen", 1));
+    expect(quest?.selectedSkinFormIndex).toBe(2);
+  });
+
   it("searches with the players of the latest list, not the ones sent first", async () => {
     const worker = new InProcessWorker();
     const searcher = createRandomSearcher(() => worker);
