@@ -7,7 +7,7 @@ import { CatalogErrorBanner } from "./view/CatalogErrorBanner";
 export const catalogFeature: Feature = {
   name: "catalog",
   slice: () => createCatalogSlice(),
-  // The update check follows the catalog request, so the catalog's downloads are not kept waiting.
+  // The catalog's downloads start first; the update check follows them.
   launch: [{ name: "catalog-load", before: ["update-check"], start: loadCatalogOnLaunch }],
   banners: [CatalogErrorBanner],
 };

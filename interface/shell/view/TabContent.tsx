@@ -15,7 +15,8 @@ export function TabContent() {
   const heading = ENGLISH_HEADINGS[tab] ?? label;
   const View = part.view;
   return (
-    <section className={tab === "builder" ? "tab-view tab-view--builder" : "tab-view"} data-tab={tab}>
+    // Each tab's view may style its own section by the tab's class (the builder's fills the height).
+    <section className={`tab-view tab-view--${tab}`} data-tab={tab}>
       {part.heading === "shown" && <h1 className="tab-heading">{heading}</h1>}
       {/* A view whose layout has no room for a visible title still gives screen readers one. */}
       {part.heading === "hidden" && <h1 className="visually-hidden">{heading}</h1>}
