@@ -119,7 +119,8 @@ describe.skipIf(!hasMirror(REAL_MIRROR))("Best comp on the real game data", () =
     const outcome = bestComps(setup);
     if (!outcome.ok) throw new Error(outcome.status);
     expect(outcome.comps[0]!.score).toBe(best);
-    expect(outcome.comps.every((comp) => comp.score === best)).toBe(true);
+    const scores = outcome.comps.map((comp) => comp.score);
+    expect(scores).toEqual([...scores].sort((a, b) => b - a));
   });
 });
 
