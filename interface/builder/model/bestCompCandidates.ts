@@ -100,54 +100,62 @@ export function targetCandidates(
 
   const candidatesOf = (
     entry: RandomEntry,
-    each: (player: ModelPlayer, add: (option: RandomOption, lane: Lane) => void) => void,
+    each: (player: ModelPlayer, add: (option: RandomOption, lanes: number) => void) => void,
   ): Candidate[] => {
     const players = entry.candidates.length;
+    const laneStep = skinCount * players;
     const result: Candidate[] = [];
     entry.candidates.forEach((player, playerIndex) =>
-      each(player, (option, lane) => {
+      each(player, (option, lanes) => {
         const skin = option.skin;
         const fact = facts.get(skin.id)!;
         const mastery = masteryOf(player, skin);
-        const laneIndex = LANES.indexOf(lane);
+        const firstLane = 31 - Math.clz32(lanes & -lanes);
         result.push({
           player,
           option,
-          lane,
+          lanes,
+          lane: LANES[firstLane]!,
           championId: skin.championId,
           champion: fact.champion,
-          laneBit: 1 << laneIndex,
           playerNumber: playerNumbers.get(player.id)!,
           cost: option.needsAcquire ? 1 : 0,
           rarity: fact.rarity,
           mastery,
           weight: fact.rarity + mastery,
           themes: fact.themes,
-          order: (laneIndex * skinCount + fact.order) * players + playerIndex,
+          order: firstLane * laneStep + fact.order * players + playerIndex,
+          laneStep,
         });
       }),
     );
     return result.sort((a, b) => b.weight - a.weight || a.order - b.order);
   };
 
+  const laneBit = (lane: Lane) => 1 << LANES.indexOf(lane);
   const entryCandidates = (entry: RandomEntry): Candidate[] => {
     if (input.toggles.lockLanes) {
       return candidatesOf(entry, (player, add) => {
-        for (const option of options(player, fixedRequest(entry, input))) add(option, entry.lane);
+        for (const option of options(player, fixedRequest(entry, input))) add(option, laneBit(entry.lane));
       });
     }
     if (split.pinned.includes(entry)) {
       return candidatesOf(entry, (player, add) => {
-        for (const option of options(player, pinnedRequest(entry, input))) add(option, entry.lane);
+        for (const option of options(player, pinnedRequest(entry, input))) add(option, laneBit(entry.lane));
       });
     }
     return candidatesOf(entry, (player, add) => {
-      // Every lane offers the same skins but for the lane requirement.
+      // Every lane offers the same skins but for the lane requirement: one pick per skin, open
+      // to each lane it fits.
       const all = options(player, freeRequest(entry, null, input));
+      const lanes = new Map<RandomOption, number>();
       for (const lane of split.lanesInPlay) {
         const requirement = freeRequest(entry, lane, input).laneRequirement;
-        for (const option of all) if (fitsLane(rules.catalog, option.skin, requirement)) add(option, lane);
+        for (const option of all)
+          if (fitsLane(rules.catalog, option.skin, requirement))
+            lanes.set(option, (lanes.get(option) ?? 0) | laneBit(lane));
       }
+      for (const [option, bits] of lanes) add(option, bits);
     });
   };
   const split = flexibleSplit(entries);

@@ -1,7 +1,9 @@
 import type { Candidate } from "./bestCompTypes";
 import { milli } from "./bestCompCandidates";
 import { compareTargets, compIdentity, scoreOf, type TopComps } from "./bestCompRanking";
+import { NO_LANES_TAKEN, firstLanes, lanesLeft, withPick } from "./laneSets";
 import { FORBIDDEN, maxAssignment } from "./maxAssignment";
+import { LANES } from "../../catalog/lanes";
 import { skinSynergyPoints, synergyPoints } from "./rating";
 import type { RandomTarget } from "./randomTypes";
 
@@ -62,7 +64,9 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
   const picks = search.candidates;
   const takenChampions = new Uint8Array(search.championCount);
   const anyFriendPlayers = new Uint8Array(search.playerCount);
-  let takenLanes = 0;
+  // Per depth, the ways the picks placed so far can take distinct lanes (see laneSets).
+  const laneWays = new Array<number>(entries + 1).fill(0);
+  laneWays[0] = NO_LANES_TAKEN;
   // Per open entry, its best weight on each champion; reset after each use.
   const rowWeights = picks.map(() => new Float64Array(search.championCount).fill(FORBIDDEN));
 
@@ -72,9 +76,9 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
   let placedRarity = 0;
   let placedMastery = 0;
 
+  /** Whether the pick may join, but for lanes, which the caller checks its own way. */
   const allowed = (pick: Candidate, depth: number) =>
     takenChampions[pick.champion] === 0 &&
-    (takenLanes & pick.laneBit) === 0 &&
     !(anyFriend[depth] && anyFriendPlayers[pick.playerNumber] === 1) &&
     spent + pick.cost <= budget;
 
@@ -108,8 +112,12 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
     const byTarget = compareTargets(worst.target, target);
     if (byTarget !== 0) return byTarget < 0;
     for (let index = 0; index < depth; index += 1) {
-      const difference = worst.picks[index]!.order - placed[index]!.order;
-      if (difference !== 0) return difference < 0;
+      const pick = placed[index]!;
+      const difference = worst.picks[index]!.order - pick.order;
+      // A pick open to several lanes gets its lane only in the complete comp, at its first
+      // lane or a later one: only a kept pick before even its first lane settles the tie.
+      if (difference < 0) return true;
+      if (difference > 0 || (pick.lanes & (pick.lanes - 1)) !== 0) return false;
     }
     // The same picks so far: a completion may still come first in a later slot.
     return false;
@@ -127,6 +135,9 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
     let rarity = placedRarity;
     let mastery = placedMastery;
     let purchasable = spent === budget;
+    // Lanes some placement of the picks so far leaves free; ignoring how the open entries
+    // compete for them only loosens the bounds.
+    const lanesOpen = lanesLeft(laneWays[depth]!);
     const reset = () => {
       for (let entry = depth; entry < entries; entry += 1) {
         const row = rowWeights[entry]!;
@@ -139,7 +150,7 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
       let bestRarity = -1;
       let bestMastery = -1;
       for (const pick of picks[entry]!) {
-        if (!allowed(pick, entry)) continue;
+        if ((pick.lanes & lanesOpen) === 0 || !allowed(pick, entry)) continue;
         if (row[pick.champion] === FORBIDDEN) touched.push(pick.champion);
         if (pick.weight > row[pick.champion]!) row[pick.champion] = pick.weight;
         if (pick.weight > best) best = pick.weight;
@@ -181,6 +192,18 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
     return { total: placedTotal + assigned, rarity, mastery, rowBest, synergy };
   };
 
+  /** The comp in the first lanes its picks can take, each pick then in one lane. */
+  const inLanes = (): Candidate[] => {
+    const lanes = firstLanes(placed.map((pick) => pick.lanes))!;
+    return placed.map((pick, index) => {
+      const lane = lanes[index]!;
+      const first = 31 - Math.clz32(pick.lanes & -pick.lanes);
+      return lane === first && pick.lanes === 1 << lane
+        ? pick
+        : { ...pick, lanes: 1 << lane, lane: LANES[lane]!, order: pick.order + (lane - first) * pick.laneStep };
+    });
+  };
+
   const leaf = () => {
     if (spent !== budget) return;
     const synergy =
@@ -188,7 +211,7 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
       placed.reduce((sum, pick) => sum + milli(skinSynergyPoints({ themes: pick.themes }, themeCount)), 0);
     top.offer({
       target,
-      picks: [...placed],
+      picks: inLanes(),
       score: scoreOf(synergy + placedRarity + placedMastery),
       synergy,
       rarity: placedRarity,
@@ -197,10 +220,10 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
     });
   };
 
-  const take = (pick: Candidate, depth: number) => {
+  const take = (pick: Candidate, depth: number, ways: number) => {
     placed.push(pick);
     takenChampions[pick.champion] = 1;
-    takenLanes |= pick.laneBit;
+    laneWays[depth + 1] = ways;
     if (anyFriend[depth]) anyFriendPlayers[pick.playerNumber] = 1;
     for (const theme of pick.themes) themeCount.set(theme, (themeCount.get(theme) ?? 0) + 1);
     spent += pick.cost;
@@ -210,7 +233,6 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
   const undo = (pick: Candidate, depth: number) => {
     placed.pop();
     takenChampions[pick.champion] = 0;
-    takenLanes &= ~pick.laneBit;
     if (anyFriend[depth]) anyFriendPlayers[pick.playerNumber] = 0;
     for (const theme of pick.themes) themeCount.set(theme, themeCount.get(theme)! - 1);
     spent -= pick.cost;
@@ -232,7 +254,9 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
       const worst = top.worst;
       if (worst && scoreOf(base + pick.weight) < worst.score) break;
       if (!allowed(pick, depth)) continue;
-      take(pick, depth);
+      const ways = withPick(laneWays[depth]!, pick.lanes);
+      if (ways === 0) continue;
+      take(pick, depth, ways);
       visit(depth + 1);
       undo(pick, depth);
     }
