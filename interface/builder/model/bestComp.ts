@@ -1,6 +1,6 @@
-import { highestForm, milli, pressContext, targetCandidates } from "./bestCompCandidates";
+import { highestForm, milli, pressContext, targetCandidates, targetCeiling } from "./bestCompCandidates";
 import { compExists } from "./bestCompFeasible";
-import { TopComps } from "./bestCompRanking";
+import { TopComps, scoreOf } from "./bestCompRanking";
 import { searchTarget, type TargetSearch } from "./bestCompSearch";
 import { BEST_COMP_COUNT, type BestComp, type BestCompOutcome, type RankedComp } from "./bestCompTypes";
 import { synergyPoints } from "./rating";
@@ -102,24 +102,33 @@ export function bestComps(input: RandomInput, limit = BEST_COMP_COUNT): BestComp
   const anyFriend = entries.map((entry) => entry.isAnyFriend);
   // Every pick of a skin-line comp carries the line, so the whole comp shares it.
   const fixedSynergy = input.mode === "skin" ? fullSynergy(entries.length) : null;
-  const searches: TargetSearch[] = [];
+  const top = new TopComps(limit);
   const searched: SearchedTarget[] = [];
-  for (const target of randomTargets(
-    input.mode,
-    catalog,
-    input.loreIndex,
-    filters,
-    input.hideLegacyFromRandom,
-  )) {
-    const skins = targetSkins(rules, target);
+  // Comps without a theme shared by every pick are searched last, once the comps that share
+  // one have set a high mark for them to beat (their synergy can reach far less).
+  const mixed: TargetSearch[] = [];
+  const search = (searches: TargetSearch[]) => {
+    for (const one of searches) {
+      if (one.largestGroup !== undefined) mixed.push(one);
+      else searchTarget(one, top);
+    }
+  };
+  // Targets by the most their comps could reach, so that once the list is full of comps no
+  // later target can reach, their picks need not be worked out at all.
+  const targets = randomTargets(input.mode, catalog, input.loreIndex, filters, input.hideLegacyFromRandom)
+    .map((target) => {
+      const skins = targetSkins(rules, target);
+      return { target, skins, ceiling: fullSynergy(entries.length) + targetCeiling(context, skins) };
+    })
+    .sort((a, b) => b.ceiling - a.ceiling);
+  for (const { target, skins, ceiling } of targets) {
+    const worst = top.worst;
+    if (worst && scoreOf(ceiling) < worst.score) break;
     const free = targetCandidates(context, target, skins, false);
     if (!withinReach) {
       // Whether a comp exists is what the search itself finds out.
       searched.push({ target, completeWithoutPurchase: false });
-      if (free)
-        searches.push(
-          ...targetSearches({ target, candidates: free, anyFriend, budget: 0, fixedSynergy, ...counts }),
-        );
+      if (free) search(targetSearches({ target, candidates: free, anyFriend, budget: 0, fixedSynergy, ...counts }));
       continue;
     }
     // Within Reach offers only targets that still need their one purchase, as Random does.
@@ -127,14 +136,12 @@ export function bestComps(input: RandomInput, limit = BEST_COMP_COUNT): BestComp
     searched.push({ target, completeWithoutPurchase: complete });
     if (complete) continue;
     const candidates = targetCandidates(context, target, skins, true);
-    if (candidates)
-      searches.push(...targetSearches({ target, candidates, anyFriend, budget: 1, fixedSynergy, ...counts }));
+    if (candidates) search(targetSearches({ target, candidates, anyFriend, budget: 1, fixedSynergy, ...counts }));
   }
 
-  const top = new TopComps(limit);
-  // The order changes nothing in the result (ties are settled by name and slot order, not by
-  // which target came first); promising targets first only fill the list early.
-  for (const search of searches.sort((a, b) => optimism(b) - optimism(a))) searchTarget(search, top);
+  // Promising searches first only fill the list early; ties are settled by name and slot
+  // order, never by which search came first.
+  for (const one of mixed.sort((a, b) => optimism(b) - optimism(a))) searchTarget(one, top);
   const ranked = top.list();
   if (ranked.length === 0) return noResults(withinReach, noResultsReason(input, rules, entries, searched));
   return { ok: true, comps: ranked.map((comp) => bestComp(comp, entries)) };

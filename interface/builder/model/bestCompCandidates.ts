@@ -168,3 +168,23 @@ export function targetCandidates(
   }
   return result;
 }
+
+/**
+ * The most the picks of any comp of a target can add up to (rarity plus mastery, thousandths),
+ * known before its picks are worked out: each entry takes a distinct champion, and no pick on a
+ * champion weighs more than its best skin among `skins` plus the most mastery any player in the
+ * press has on it. Ownership, lanes and filters are left out, which only loosens it.
+ */
+export function targetCeiling(context: PressContext, skins: readonly SkinRecord[]): number {
+  const facts = factsOf(context.rules.catalog);
+  const players = new Set(context.entries.flatMap((entry) => entry.candidates));
+  const byChampion = new Map<number, number>();
+  for (const skin of skins) {
+    let mastery = 0;
+    for (const player of players) mastery = Math.max(mastery, masteryOf(player, skin));
+    const weight = facts.get(skin.id)!.rarity + mastery;
+    byChampion.set(skin.championKey, Math.max(weight, byChampion.get(skin.championKey) ?? 0));
+  }
+  const heaviest = [...byChampion.values()].sort((a, b) => b - a).slice(0, context.entries.length);
+  return heaviest.reduce((sum, weight) => sum + weight, 0);
+}
