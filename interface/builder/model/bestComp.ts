@@ -128,7 +128,8 @@ export function bestComps(input: RandomInput, limit = BEST_COMP_COUNT): BestComp
     if (!withinReach) {
       // Whether a comp exists is what the search itself finds out.
       searched.push({ target, completeWithoutPurchase: false });
-      if (free) search(targetSearches({ target, candidates: free, anyFriend, budget: 0, fixedSynergy, ...counts }));
+      if (free)
+        search(targetSearches({ target, candidates: free, anyFriend, budget: 0, fixedSynergy, ...counts }));
       continue;
     }
     // Within Reach offers only targets that still need their one purchase, as Random does.
@@ -136,7 +137,8 @@ export function bestComps(input: RandomInput, limit = BEST_COMP_COUNT): BestComp
     searched.push({ target, completeWithoutPurchase: complete });
     if (complete) continue;
     const candidates = targetCandidates(context, target, skins, true);
-    if (candidates) search(targetSearches({ target, candidates, anyFriend, budget: 1, fixedSynergy, ...counts }));
+    if (candidates)
+      search(targetSearches({ target, candidates, anyFriend, budget: 1, fixedSynergy, ...counts }));
   }
 
   // Promising searches first only fill the list early; ties are settled by name and slot

@@ -200,7 +200,12 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
       const first = 31 - Math.clz32(pick.lanes & -pick.lanes);
       return lane === first && pick.lanes === 1 << lane
         ? pick
-        : { ...pick, lanes: 1 << lane, lane: LANES[lane]!, order: pick.order + (lane - first) * pick.laneStep };
+        : {
+            ...pick,
+            lanes: 1 << lane,
+            lane: LANES[lane]!,
+            order: pick.order + (lane - first) * pick.laneStep,
+          };
     });
   };
 

@@ -13,7 +13,11 @@ describe("lane sets", () => {
     // Three picks share two lanes between them however they are placed.
     ["three picks on two lanes", [lanes(0, 1), lanes(0, 1), lanes(1, 0)], false],
     ["five free picks", Array(5).fill(lanes(0, 1, 2, 3, 4)), true],
-    ["four picks squeezed into three lanes", [lanes(0, 1), lanes(1, 2), lanes(0, 2), lanes(0, 1, 2), lanes(3, 4)], false],
+    [
+      "four picks squeezed into three lanes",
+      [lanes(0, 1), lanes(1, 2), lanes(0, 2), lanes(0, 1, 2), lanes(3, 4)],
+      false,
+    ],
   ])("%s", (_name, picks, expected) => {
     expect(fits(picks)).toBe(expected);
     expect(firstLanes(picks) !== null).toBe(expected);
@@ -26,7 +30,9 @@ describe("lane sets", () => {
 
   it("knows which lanes some placement leaves free", () => {
     // The second pick may take lane 2, or leave it and let the first pick's other lane go free.
-    expect(lanesLeft([lanes(0, 1), lanes(0, 1, 2)].reduce(withPick, NO_LANES_TAKEN))).toBe(lanes(0, 1, 2, 3, 4));
+    expect(lanesLeft([lanes(0, 1), lanes(0, 1, 2)].reduce(withPick, NO_LANES_TAKEN))).toBe(
+      lanes(0, 1, 2, 3, 4),
+    );
     expect(lanesLeft([lanes(0, 1), lanes(0, 1)].reduce(withPick, NO_LANES_TAKEN))).toBe(lanes(2, 3, 4));
   });
 });

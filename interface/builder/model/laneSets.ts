@@ -43,7 +43,8 @@ export function firstLanes(picks: readonly number[]): number[] | null {
       const bit = free & -free;
       free ^= bit;
       let ways = 1 << (taken | bit);
-      for (let later = index + 1; later < picks.length && ways !== 0; later += 1) ways = withPick(ways, picks[later]!);
+      for (let later = index + 1; later < picks.length && ways !== 0; later += 1)
+        ways = withPick(ways, picks[later]!);
       if (ways !== 0) lane = bit;
     }
     if (lane < 0) return null;

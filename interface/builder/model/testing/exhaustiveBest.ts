@@ -18,7 +18,11 @@ import { rarityPoints, roundHalfUp } from "../rating";
 import { bruteForceComps } from "./bruteForceComps";
 
 const [file, way] = process.argv.slice(2);
-const packed = JSON.parse(readFileSync(file!, "utf8")) as { catalog: string; players: string; search: PackedSearch };
+const packed = JSON.parse(readFileSync(file!, "utf8")) as {
+  catalog: string;
+  players: string;
+  search: PackedSearch;
+};
 const catalog = unpackCatalog(packed.catalog);
 const input = unpackSearch(packed.search, catalog, unpackPlayers(packed.players));
 
