@@ -1,5 +1,6 @@
 import { highestForm, milli, pressContext, targetCandidates, targetCeiling } from "./bestCompCandidates";
 import { compExists } from "./bestCompFeasible";
+import type { TargetRows } from "./bestCompRows";
 import { TopComps, scoreOf } from "./bestCompRanking";
 import { searchTarget, type TargetSearch } from "./bestCompSearch";
 import { BEST_COMP_COUNT, type BestComp, type BestCompOutcome, type RankedComp } from "./bestCompTypes";
@@ -29,6 +30,8 @@ function bestComp(ranked: RankedComp, entries: readonly RandomEntry[]): BestComp
     masteryPoints: ranked.mastery / 1000,
   };
 }
+
+const rowsOf = ({ rows, anyFriend, layout }: TargetRows) => ({ candidates: rows, anyFriend, layout });
 
 /** The synergy of a comp whose picks all share one theme. */
 function fullSynergy(entries: number): number {
@@ -99,7 +102,6 @@ export function bestComps(input: RandomInput, limit = BEST_COMP_COUNT): BestComp
   const rules = filterRules(input, catalog);
   const context = pressContext(input, rules, entries);
   const counts = { championCount: catalog.champions.length, playerCount: context.playerNumbers.size };
-  const anyFriend = entries.map((entry) => entry.isAnyFriend);
   // Every pick of a skin-line comp carries the line, so the whole comp shares it.
   const fixedSynergy = input.mode === "skin" ? fullSynergy(entries.length) : null;
   const top = new TopComps(limit);
@@ -128,17 +130,16 @@ export function bestComps(input: RandomInput, limit = BEST_COMP_COUNT): BestComp
     if (!withinReach) {
       // Whether a comp exists is what the search itself finds out.
       searched.push({ target, completeWithoutPurchase: false });
-      if (free)
-        search(targetSearches({ target, candidates: free, anyFriend, budget: 0, fixedSynergy, ...counts }));
+      if (free) search(targetSearches({ target, ...rowsOf(free), budget: 0, fixedSynergy, ...counts }));
       continue;
     }
     // Within Reach offers only targets that still need their one purchase, as Random does.
-    const complete = free !== null && compExists(free, anyFriend, 0);
+    const complete = free !== null && compExists(free.rows, free.anyFriend, 0);
     searched.push({ target, completeWithoutPurchase: complete });
     if (complete) continue;
     const candidates = targetCandidates(context, target, skins, true);
     if (candidates)
-      search(targetSearches({ target, candidates, anyFriend, budget: 1, fixedSynergy, ...counts }));
+      search(targetSearches({ target, ...rowsOf(candidates), budget: 1, fixedSynergy, ...counts }));
   }
 
   // Promising searches first only fill the list early; ties are settled by name and slot

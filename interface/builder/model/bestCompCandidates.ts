@@ -1,6 +1,7 @@
 import type { Catalog, SkinRecord } from "../../catalog/catalogTypes";
 import { LANES, type Lane } from "../../catalog/lanes";
 import { fitsLane, formIndex } from "../../catalog/skinQueries";
+import { targetRows, type TargetRows } from "./bestCompRows";
 import type { Candidate } from "./bestCompTypes";
 import type { ModelPlayer } from "./compModelTypes";
 import { masteryLevel } from "./ownership";
@@ -82,21 +83,32 @@ export function pressContext(
 }
 
 /**
- * Every pick each entry could take for a target, in entry (slot) order: the options Random's
- * own rules give each of the entry's players, in each lane the entry may play. Each entry's
- * picks come heaviest first, in slot order on equal weight. Null when some entry has none.
+ * Every pick each entry could take for a target: the options Random's own rules give each of the
+ * entry's players, in each lane the entry may play, as the search's rows (see bestCompRows).
+ * Each row's picks come heaviest first, in slot order on equal weight. Null when some entry has
+ * none.
  */
 export function targetCandidates(
   context: PressContext,
   target: RandomTarget,
   skins: readonly SkinRecord[],
   allowPurchase: boolean,
-): Candidate[][] | null {
+): TargetRows | null {
   const { input, rules, entries, playerNumbers } = context;
   const facts = factsOf(rules.catalog);
   const skinCount = rules.catalog.skins.length;
-  const options = (player: ModelPlayer, request: EntryRequest) =>
-    eligibleOptions(rules, target, skins, player, { ...request, allowPurchase });
+  // Slots drawing from the same player with the same request (lanes locked without Lane Fit,
+  // say) get the same options: each is worked out once.
+  const known = new Map<string, readonly RandomOption[]>();
+  const options = (player: ModelPlayer, request: EntryRequest): readonly RandomOption[] => {
+    if (request.lockedPick)
+      return eligibleOptions(rules, target, skins, player, { ...request, allowPurchase });
+    const key = `${player.id}\u0000${request.laneRequirement ?? ""}\u0000${request.masteryFilter}\u0000${request.laneEnforced}`;
+    let found = known.get(key);
+    if (!found)
+      known.set(key, (found = eligibleOptions(rules, target, skins, player, { ...request, allowPurchase })));
+    return found;
+  };
 
   const candidatesOf = (
     entry: RandomEntry,
@@ -166,7 +178,8 @@ export function targetCandidates(
     if (picks.length === 0) return null;
     result.push(picks);
   }
-  return result;
+  const ownLanes = entries.map((entry) => input.toggles.lockLanes || split.pinned.includes(entry));
+  return targetRows(entries, result, ownLanes);
 }
 
 /**

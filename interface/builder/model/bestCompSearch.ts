@@ -1,18 +1,19 @@
+import { arrangedPicks, type RowLayout } from "./bestCompRows";
 import type { Candidate } from "./bestCompTypes";
 import { milli } from "./bestCompCandidates";
 import { compareTargets, compIdentity, scoreOf, type TopComps } from "./bestCompRanking";
-import { NO_LANES_TAKEN, firstLanes, lanesLeft, withPick } from "./laneSets";
+import { NO_LANES_TAKEN, lanesLeft, withPick } from "./laneSets";
 import { FORBIDDEN, maxAssignment } from "./maxAssignment";
-import { LANES } from "../../catalog/lanes";
 import { skinSynergyPoints, synergyPoints } from "./rating";
 import type { RandomTarget } from "./randomTypes";
 
-/** One target's search: each entry's picks, in slot order, and what a comp may spend. */
+/** One target's search: each row's picks (see bestCompRows), and what a comp may spend. */
 export interface TargetSearch {
   readonly target: RandomTarget;
   readonly candidates: readonly (readonly Candidate[])[];
-  /** Per entry: an "Any Collection" slot, which must not share its player with another. */
+  /** Per row: an "Any Collection" slot, which must not share its player with another. */
   readonly anyFriend: readonly boolean[];
+  readonly layout: RowLayout;
   /** Purchases a comp must make, exactly. */
   readonly budget: number;
   /**
@@ -44,7 +45,9 @@ interface Bound {
 /**
  * The best comps of one target, offered to `top` (which holds the best found over all targets).
  *
- * A depth-first search over the entries in slot order, cut by proven bounds. At a partial comp:
+ * A depth-first search over the rows, cut by proven bounds. Rows of one group hold the same
+ * picks, and take them in rising place only: any other order is the same comp rearranged, which
+ * the complete comp's arrangement settles. At a partial comp:
  * - synergy can reach at most `synergyBound` (below);
  * - rarity plus mastery of the entries still open can reach at most the maximum-weight assignment
  *   of those entries to distinct champions still free, each pair weighted by its best pick. It
@@ -53,8 +56,9 @@ interface Bound {
  * - rarity alone, and mastery alone, at most the sum of each open entry's best.
  * The score is monotone in the total, so these give a ranking key no completion can beat. A
  * partial comp is cut when that key ranks below the worst kept comp, or ties it while the kept
- * comp wins the remaining tie-breaks (an earlier target name, or, on the same target, an earlier
- * pick in a slot already filled). The cut never drops a comp that would enter the list.
+ * comp wins the remaining tie-breaks (an earlier target name, or, on the same target and with
+ * rows in slot order, an earlier pick in a slot already filled). The cut never drops a comp that
+ * would enter the list.
  */
 export function searchTarget(search: TargetSearch, top: TopComps): void {
   const { anyFriend, budget, target } = search;
@@ -71,6 +75,8 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
   const rowWeights = picks.map(() => new Float64Array(search.championCount).fill(FORBIDDEN));
 
   const placed: Candidate[] = [];
+  const rowGroup = search.layout.rowGroup;
+  const chosen = new Int32Array(entries);
   const themeCount = new Map<string, number>();
   let spent = 0;
   let placedRarity = 0;
@@ -111,6 +117,7 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
     if (mastery !== worst.mastery) return mastery < worst.mastery;
     const byTarget = compareTargets(worst.target, target);
     if (byTarget !== 0) return byTarget < 0;
+    if (!search.layout.inSlotOrder) return false;
     for (let index = 0; index < depth; index += 1) {
       const pick = placed[index]!;
       const difference = worst.picks[index]!.order - pick.order;
@@ -149,7 +156,11 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
       let best = FORBIDDEN;
       let bestRarity = -1;
       let bestMastery = -1;
-      for (const pick of picks[entry]!) {
+      const rowPicks = picks[entry]!;
+      // Rows of the group last placed take picks after its pick only.
+      const from = depth > 0 && rowGroup[entry] === rowGroup[depth - 1] ? chosen[depth - 1]! + 1 : 0;
+      for (let index = from; index < rowPicks.length; index += 1) {
+        const pick = rowPicks[index]!;
         if ((pick.lanes & lanesOpen) === 0 || !allowed(pick, entry)) continue;
         if (row[pick.champion] === FORBIDDEN) touched.push(pick.champion);
         if (pick.weight > row[pick.champion]!) row[pick.champion] = pick.weight;
@@ -192,23 +203,6 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
     return { total: placedTotal + assigned, rarity, mastery, rowBest, synergy };
   };
 
-  /** The comp in the first lanes its picks can take, each pick then in one lane. */
-  const inLanes = (): Candidate[] => {
-    const lanes = firstLanes(placed.map((pick) => pick.lanes))!;
-    return placed.map((pick, index) => {
-      const lane = lanes[index]!;
-      const first = 31 - Math.clz32(pick.lanes & -pick.lanes);
-      return lane === first && pick.lanes === 1 << lane
-        ? pick
-        : {
-            ...pick,
-            lanes: 1 << lane,
-            lane: LANES[lane]!,
-            order: pick.order + (lane - first) * pick.laneStep,
-          };
-    });
-  };
-
   const leaf = () => {
     if (spent !== budget) return;
     const synergy =
@@ -216,7 +210,7 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
       placed.reduce((sum, pick) => sum + milli(skinSynergyPoints({ themes: pick.themes }, themeCount)), 0);
     top.offer({
       target,
-      picks: inLanes(),
+      picks: arrangedPicks(placed, search.layout),
       score: scoreOf(synergy + placedRarity + placedMastery),
       synergy,
       rarity: placedRarity,
@@ -254,7 +248,11 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
     if (!limit) return;
     const others = limit.rowBest.slice(1).reduce((sum, best) => sum + best, 0);
     const base = limit.synergy + placedRarity + placedMastery + others;
-    for (const pick of picks[depth]!) {
+    const row = picks[depth]!;
+    // The row after one of its own group takes a pick after that row's.
+    const from = depth > 0 && rowGroup[depth] === rowGroup[depth - 1] ? chosen[depth - 1]! + 1 : 0;
+    for (let index = from; index < row.length; index += 1) {
+      const pick = row[index]!;
       // Picks come in falling weight, so once one cannot reach the worst kept score, none can.
       const worst = top.worst;
       if (worst && scoreOf(base + pick.weight) < worst.score) break;
@@ -262,6 +260,7 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
       const ways = withPick(laneWays[depth]!, pick.lanes);
       if (ways === 0) continue;
       take(pick, depth, ways);
+      chosen[depth] = index;
       visit(depth + 1);
       undo(pick, depth);
     }

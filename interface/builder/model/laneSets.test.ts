@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from "vitest";
-import { NO_LANES_TAKEN, firstLanes, lanesLeft, withPick } from "./laneSets";
+import { NO_LANES_TAKEN, lanesLeft, withPick } from "./laneSets";
 
 const lanes = (...indexes: number[]) => indexes.reduce((bits, index) => bits | (1 << index), 0);
 const fits = (picks: number[]) => picks.reduce(withPick, NO_LANES_TAKEN) !== 0;
@@ -20,12 +20,6 @@ describe("lane sets", () => {
     ],
   ])("%s", (_name, picks, expected) => {
     expect(fits(picks)).toBe(expected);
-    expect(firstLanes(picks) !== null).toBe(expected);
-  });
-
-  it("takes each pick's lowest lane that still leaves the later picks a lane", () => {
-    expect(firstLanes([lanes(0, 1), lanes(0), lanes(1, 2)])).toEqual([1, 0, 2]);
-    expect(firstLanes([lanes(0, 1, 2, 3, 4), lanes(0, 1, 2, 3, 4)])).toEqual([0, 1]);
   });
 
   it("knows which lanes some placement leaves free", () => {

@@ -28,28 +28,3 @@ export function lanesLeft(ways: number): number {
   for (let taken = 0; taken < 32; taken += 1) if (((ways >>> taken) & 1) !== 0) left |= ~taken & 31;
   return left;
 }
-
-/**
- * One lane per pick, the first possible in pick order: each pick takes its lowest lane that
- * leaves the later picks their own distinct lanes. Null when there is no such choice.
- */
-export function firstLanes(picks: readonly number[]): number[] | null {
-  const chosen: number[] = [];
-  let taken = 0;
-  for (let index = 0; index < picks.length; index += 1) {
-    let free = picks[index]! & ~taken;
-    let lane = -1;
-    while (free !== 0 && lane < 0) {
-      const bit = free & -free;
-      free ^= bit;
-      let ways = 1 << (taken | bit);
-      for (let later = index + 1; later < picks.length && ways !== 0; later += 1)
-        ways = withPick(ways, picks[later]!);
-      if (ways !== 0) lane = bit;
-    }
-    if (lane < 0) return null;
-    chosen.push(31 - Math.clz32(lane));
-    taken |= lane;
-  }
-  return chosen;
-}
