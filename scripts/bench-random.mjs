@@ -98,7 +98,7 @@ const slot = (index) => storedSlot(index, { sourceId: "self" });
 // the button's busy mark goes, seen by a mutation observer right after the commit that drops it.
 const PRESS = `
   const done = arguments[arguments.length - 1];
-  const button = document.querySelector(".random-button");
+  const button = [...document.querySelectorAll(".random-button")].find((b) => b.textContent === arguments[0]);
   const start = performance.now();
   let last = start;
   let longest = 0;
@@ -156,7 +156,11 @@ function stats(values) {
   };
 }
 
-async function measure(app, label) {
+/**
+ * Presses `button` ("Random" or "Best comp") RUNS times on the same board and prints the figures;
+ * returns the median press to filled comp, so a second button's rows can give their ratio.
+ */
+async function measure(app, label, button = "Random", against = null) {
   const elapsed = [];
   const longest = [];
   const pressCost = [];
@@ -170,7 +174,7 @@ async function measure(app, label) {
     await restoreToggles(app);
     // The press starts on a quiet page, not during the render and paint of the steps above.
     await app.waitForIdle();
-    const figure = await app.runAsync(PRESS);
+    const figure = await app.runAsync(PRESS, button);
     status = figure.status;
     if (run < WARM_UP) continue;
     if (!figure.sawBusy) unseen += 1;
@@ -184,12 +188,21 @@ async function measure(app, label) {
     return `median ${median.toFixed(1)} ms, worst ${worst.toFixed(1)} ms`;
   };
   const pad = "".padEnd(44);
-  console.log(`${label.padEnd(44)} press to filled comp: ${figures(elapsed)}`);
+  const median = stats(elapsed).median;
+  const ratio = against === null ? "" : ` (${(median / against).toFixed(2)}× Random's median)`;
+  console.log(`${`${label}${button === "Random" ? "" : ` — ${button}`}`.padEnd(44)} press to filled comp: ${figures(elapsed)}${ratio}`);
   console.log(`${pad} longest main-thread stretch while the search ran: ${figures(longest)}`);
   console.log(`${pad}   of it the press's own handler: ${figures(pressCost)}`);
   console.log(`${pad} the stretch that put the comp on screen: ${figures(applying)}`);
   console.log(`${pad} last status: ${status}`);
   if (unseen > 0) console.log(`${"".padEnd(44)} ${unseen} presses never showed the busy button`);
+  return median;
+}
+
+/** Random's rows, then "Best comp"'s on the same board beside them. */
+async function measureBoth(app, label) {
+  const random = await measure(app, label);
+  await measure(app, label, "Best comp", random);
 }
 
 let wanted = {};
@@ -319,7 +332,7 @@ async function anyCollectionCases(env) {
         [{ "Lane Fit": false, "Lock Lanes": true, "Within Reach": true }, "two Any Collection, Within Reach"],
       ]) {
         wanted = toggles;
-        await measure(app, label);
+        await measureBoth(app, label);
       }
     } finally {
       await app.stop({ clean: true });
@@ -340,7 +353,6 @@ try {
 }
 
 async function storedCollectionCases(env) {
-  await allowTakeOver(accountKey(collection().puuid));
   const app = await startAppWithStorage({
     env,
     storage: {
@@ -374,7 +386,7 @@ async function storedCollectionCases(env) {
     for (const [mode, toggles, label] of cases) {
       wanted = toggles;
       await click(app, ".random-mode button", mode);
-      await measure(app, label);
+      await measureBoth(app, label);
     }
   } finally {
     await app.stop({ clean: true });

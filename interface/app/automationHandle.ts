@@ -1,4 +1,6 @@
 import { selectPlayers } from "../builder/builderSelectors";
+import { packCatalog, packPlayers, packSearch, type PackedSearch } from "../builder/random/randomTransfer";
+import { selectRandomInput } from "../builder/synergySelectors";
 import type { CollectionSnapshot } from "../shell/hostRecords";
 import type { LaunchContext } from "../shell/startup/launch";
 import type { AppState } from "./appState";
@@ -9,6 +11,11 @@ export interface AutomationHandle {
   state(): Record<string, unknown>;
   /** Starts the cloud upload of a collection read, as a finished read does. */
   uploadCollection(snapshot: CollectionSnapshot, summary: string): Promise<void>;
+  /**
+   * What Random and "Best comp" would search now, packed as their worker receives it, so a test
+   * can check an answer against its own exhaustive search. Null before the catalog arrives.
+   */
+  searchInput(): { catalog: string; players: string; search: PackedSearch } | null;
 }
 
 declare global {
@@ -39,6 +46,8 @@ export function exposeToAutomation({ store }: LaunchContext<AppState>): (() => v
         loreTags: state.loreIndex?.tags.map((tag) => tag.id) ?? null,
         catalogVersion: state.catalog?.version ?? null,
         collectionName: state.localCollection?.displayName ?? null,
+        // The skin in each slot, null where none is picked.
+        slotSkinIds: state.slots.map((slot) => slot.selectedSkinId),
         // The builder's players drawn from friends' collections, by name.
         sharedPlayers: selectPlayers(state)
           .filter((player) => player.kind === "shared")
@@ -46,6 +55,15 @@ export function exposeToAutomation({ store }: LaunchContext<AppState>): (() => v
       };
     },
     uploadCollection: (snapshot, summary) => store.getState().uploadCollection(snapshot, summary),
+    searchInput: () => {
+      const input = selectRandomInput(store.getState());
+      if (!input.catalog) return null;
+      return {
+        catalog: packCatalog(input.catalog),
+        players: packPlayers(input.players),
+        search: packSearch(input),
+      };
+    },
   };
   return () => {
     delete window.__DRAVOLIN_AUTOMATION__;

@@ -36,10 +36,9 @@ export function generatedPlayer(catalog, id, kind, count, random) {
   };
 }
 
-/** Five players of 300–900 skins and 20 friends' shared collections. */
-export function generatedPlayers(catalog, seed = 11) {
+/** Five players (300–900 skins unless other sizes are given) and 20 friends' shared collections. */
+export function generatedPlayers(catalog, seed = 11, sizes = [300, 450, 600, 750, 900]) {
   const random = seeded(seed);
-  const sizes = [300, 450, 600, 750, 900];
   const players = sizes.map((size, index) =>
     generatedPlayer(
       catalog,

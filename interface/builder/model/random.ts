@@ -1,13 +1,19 @@
-import { loreChampions } from "../../catalog/enrichment";
 import type { Lane } from "../../catalog/lanes";
 import { fitsLane } from "../../catalog/skinQueries";
 import type { ModelPlayer } from "./compModelTypes";
 import { applyPlacements, randomizedStatus } from "./randomApply";
 import { randomEntries } from "./randomEntries";
-import { ANY_COLLECTION_UNAVAILABLE, noResultsReason, type SearchedTarget } from "./randomNoResults";
+import {
+  ANY_COLLECTION_UNAVAILABLE,
+  NO_PLAYERS,
+  noResults,
+  noResultsReason,
+  type SearchedTarget,
+} from "./randomNoResults";
 import { fixedPlacement } from "./randomFixedPlacement";
 import { flexiblePlacement, type FlexibleOptionSource } from "./randomFlexiblePlacement";
-import { laneRequirement, playerOptions, targetSkins, type OptionRules } from "./randomOptions";
+import { filterRules, playerOptions, targetSkins, type OptionRules } from "./randomOptions";
+import { fixedRequest, freeRequest, pinnedRequest, type EntryRequest } from "./randomRequests";
 import { shuffled, type RandomSource } from "./randomShuffle";
 import { filterPatchFor, isActiveTarget, modeSelection, randomTargets } from "./randomTargets";
 import type {
@@ -18,23 +24,6 @@ import type {
   RandomOutcome,
   RandomTarget,
 } from "./randomTypes";
-
-const NO_PLAYERS = "Assign at least one player before randomizing.";
-
-function failureText(withinReach: boolean): string {
-  return withinReach ? "No Results Within Reach" : "No Results Found";
-}
-
-/** The status keeps its fixed first sentence; the reason follows it. */
-function noResults(withinReach: boolean, reason: string): RandomOutcome {
-  const text = failureText(withinReach);
-  return {
-    ok: false,
-    code: "no-results",
-    status: `${text} for the current assigned players and filters. ${reason}`,
-    toast: text,
-  };
-}
 
 /** One search for one target: every entry a distinct champion at exactly `budget` purchases. */
 export function solveTarget(
@@ -47,30 +36,13 @@ export function solveTarget(
   const skins = targetSkins(rules, target);
   if (skins.length === 0) return null;
   const budget = allowPurchase ? 1 : 0;
-  const { filters, toggles } = input;
-  const requirementAt = (entry: RandomEntry, lane: Lane) =>
-    laneRequirement(entry.slot, lane, filters, toggles);
-  const options = (
-    entry: RandomEntry,
-    player: ModelPlayer,
-    requirement: Lane | null,
-    locked: boolean,
-    laneEnforced: boolean,
-  ) =>
-    playerOptions(rules, target, skins, player, {
-      laneRequirement: requirement,
-      allowPurchase,
-      lockedPick: locked ? entry.lockedPick : null,
-      masteryFilter: entry.masteryFilter,
-      laneEnforced,
-    });
+  const options = (player: ModelPlayer, request: EntryRequest) =>
+    playerOptions(rules, target, skins, player, { ...request, allowPurchase });
 
-  if (toggles.lockLanes) {
-    // A locked pick keeps its slot whatever lane its champion is played in.
+  if (input.toggles.lockLanes) {
     return fixedPlacement(
       entries,
-      (entry, player) =>
-        options(entry, player, entry.lockedPick ? null : requirementAt(entry, entry.lane), true, false),
+      (entry, player) => options(player, fixedRequest(entry, input)),
       budget,
       rules.random,
     );
@@ -78,15 +50,11 @@ export function solveTarget(
   return flexiblePlacement(
     entries,
     {
-      pinned: (entry, player) => {
-        const requirement = requirementAt(entry, entry.lane);
-        const enforced = entry.laneLocked && requirement !== null && !entry.lockedPick?.overridesLaneRole;
-        return options(entry, player, requirement, true, enforced);
-      },
+      pinned: (entry, player) => options(player, pinnedRequest(entry, input)),
       free: freeOptions(
         rules,
-        (entry, player, requirement) => options(entry, player, requirement, false, false),
-        requirementAt,
+        (entry, player) => options(player, freeRequest(entry, null, input)),
+        (entry, lane) => freeRequest(entry, lane, input).laneRequirement,
       ),
     },
     budget,
@@ -101,14 +69,14 @@ export function solveTarget(
  */
 function freeOptions(
   rules: OptionRules,
-  options: (entry: RandomEntry, player: ModelPlayer, requirement: Lane | null) => readonly RandomOption[],
+  options: (entry: RandomEntry, player: ModelPlayer) => readonly RandomOption[],
   requirementAt: (entry: RandomEntry, lane: Lane) => Lane | null,
 ): FlexibleOptionSource["free"] {
   const gathered = new Map<string, readonly RandomOption[]>();
   return (entry, player, lane) => {
     const key = `${entry.slotId}\u0000${player.id}`;
     let all = gathered.get(key);
-    if (!all) gathered.set(key, (all = options(entry, player, null)));
+    if (!all) gathered.set(key, (all = options(entry, player)));
     const requirement = requirementAt(entry, lane);
     return requirement ? all.filter((option) => fitsLane(rules.catalog, option.skin, requirement)) : all;
   };
@@ -137,16 +105,7 @@ export function runRandom(input: RandomInput, random: RandomSource): RandomOutco
     return noResults(withinReach, ANY_COLLECTION_UNAVAILABLE);
   }
 
-  const rules: OptionRules = {
-    catalog,
-    chosenThemes: filters.selectedThemes,
-    chosenChromas: filters.selectedChromas,
-    chosenRarities: new Set(filters.selectedRarities),
-    loreChampionIds: loreChampions(input.loreIndex, filters.selectedLoreTags),
-    roleLane: filters.lane || null,
-    storeList: input.storeList,
-    random,
-  };
+  const rules: OptionRules = { ...filterRules(input, catalog), random };
 
   const retained: { target: RandomTarget; placements: Placement[] }[] = [];
   const searched: SearchedTarget[] = [];

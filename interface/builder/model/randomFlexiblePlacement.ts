@@ -1,5 +1,6 @@
-import { LANES, type Lane } from "../../catalog/lanes";
+import type { Lane } from "../../catalog/lanes";
 import type { ModelPlayer } from "./compModelTypes";
+import { flexibleSplit } from "./randomRequests";
 import { shuffled, type RandomSource } from "./randomShuffle";
 import type { Placement, RandomEntry, RandomOption } from "./randomTypes";
 
@@ -29,12 +30,7 @@ export function flexiblePlacement(
   budget: number,
   random: RandomSource,
 ): Placement[] | null {
-  const pinned = [
-    ...entries.filter((entry) => entry.lockedPick),
-    ...entries.filter((entry) => !entry.lockedPick && entry.laneLocked),
-  ];
-  const free = entries.filter((entry) => !entry.lockedPick && !entry.laneLocked);
-  const lanesInPlay: readonly Lane[] = free.length > 0 ? LANES : entries.map((entry) => entry.lane);
+  const { pinned, free, lanesInPlay } = flexibleSplit(entries);
 
   const freeCandidates = free
     .map((entry, index) => {

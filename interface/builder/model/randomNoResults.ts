@@ -1,8 +1,9 @@
 import type { SkinRecord } from "../../catalog/catalogTypes";
 import { fitsLane } from "../../catalog/skinQueries";
-import { LANES, type Lane } from "../../catalog/lanes";
+import { LANES } from "../../catalog/lanes";
 import type { ModelPlayer } from "./compModelTypes";
-import { laneRequirement, playerOptions, targetSkins, type OptionRules } from "./randomOptions";
+import { eligibleOptions, targetSkins, type FilterRules } from "./randomOptions";
+import { fixedRequest, freeRequest, pinnedRequest } from "./randomRequests";
 import { randomSkinIndex } from "./randomSkinIndex";
 import type { RandomEntry, RandomInput, RandomMode, RandomTarget } from "./randomTypes";
 
@@ -17,6 +18,26 @@ const NOUN: Readonly<Record<RandomMode, { one: string; many: string }>> = {
   lore: { one: "lore tag", many: "lore tags" },
 };
 const NUMBER_WORDS = ["no", "one", "two", "three", "four", "five"];
+
+export const NO_PLAYERS = "Assign at least one player before randomizing.";
+
+function failureText(withinReach: boolean): string {
+  return withinReach ? "No Results Within Reach" : "No Results Found";
+}
+
+/** The status keeps its fixed first sentence; the reason follows it. */
+export function noResults(
+  withinReach: boolean,
+  reason: string,
+): { ok: false; code: "no-results"; status: string; toast: string } {
+  const text = failureText(withinReach);
+  return {
+    ok: false,
+    code: "no-results",
+    status: `${text} for the current assigned players and filters. ${reason}`,
+    toast: text,
+  };
+}
 
 export const ANY_COLLECTION_UNAVAILABLE =
   "Any Collection needs a friend's collection that is not already in another slot.";
@@ -39,36 +60,26 @@ function slotNumber(entry: RandomEntry): number {
  */
 function entryHasOption(
   input: RandomInput,
-  rules: OptionRules,
+  rules: FilterRules,
   entry: RandomEntry,
   target: RandomTarget,
   skins: readonly SkinRecord[],
   allowPurchase: boolean,
 ): boolean {
-  const { filters, toggles } = input;
-  const own = laneRequirement(entry.slot, entry.lane, filters, toggles);
   const pinned = entry.lockedPick !== null || entry.laneLocked;
-  let requirement: Lane | null = null;
-  let laneEnforced = false;
-  if (toggles.lockLanes) requirement = entry.lockedPick ? null : own;
-  else if (pinned) {
-    requirement = own;
-    laneEnforced = entry.laneLocked && own !== null && !entry.lockedPick?.overridesLaneRole;
-  }
+  const request = input.toggles.lockLanes
+    ? fixedRequest(entry, input)
+    : pinned
+      ? pinnedRequest(entry, input)
+      : freeRequest(entry, null, input);
   return entry.candidates.some(
     (player: ModelPlayer) =>
-      playerOptions(rules, target, skins, player, {
-        laneRequirement: requirement,
-        allowPurchase,
-        lockedPick: entry.lockedPick,
-        masteryFilter: entry.masteryFilter,
-        laneEnforced,
-      }).length > 0,
+      eligibleOptions(rules, target, skins, player, { ...request, allowPurchase }).length > 0,
   );
 }
 
 /** The non-base skins every filter of the bar lets through, whatever the target. */
-function filteredSkins(rules: OptionRules): SkinRecord[] {
+function filteredSkins(rules: FilterRules): SkinRecord[] {
   return randomSkinIndex(rules.catalog).nonBase.filter(
     (skin) =>
       (rules.chosenThemes.length === 0 || skin.themes.some((theme) => rules.chosenThemes.includes(theme))) &&
@@ -94,7 +105,7 @@ export interface SearchedTarget {
 /** The sentence that says why nothing was found. */
 export function noResultsReason(
   input: RandomInput,
-  rules: OptionRules,
+  rules: FilterRules,
   entries: readonly RandomEntry[],
   searched: readonly SearchedTarget[],
 ): string {

@@ -1,15 +1,15 @@
 import type { Catalog, SkinRecord } from "../../catalog/catalogTypes";
-import type { StoreList } from "../../catalog/enrichment";
+import { loreChampions, type StoreList } from "../../catalog/enrichment";
 import type { Lane } from "../../catalog/lanes";
 import { fitsLane, obtainable } from "../../catalog/skinQueries";
 import { masteryPasses, ownsSelection } from "./ownership";
 import type { ModelFilters, ModelPlayer, ModelToggles } from "./compModelTypes";
 import { randomSkinIndex } from "./randomSkinIndex";
 import { shuffled, type RandomSource } from "./randomShuffle";
-import type { LockedPick, RandomOption, RandomTarget } from "./randomTypes";
+import type { LockedPick, RandomInput, RandomOption, RandomTarget } from "./randomTypes";
 
-/** The filter bar as Random's option rules read it, prepared once per press. */
-export interface OptionRules {
+/** The filter bar as the option rules read it, prepared once per press. */
+export interface FilterRules {
   readonly catalog: Catalog;
   readonly chosenThemes: readonly string[];
   readonly chosenChromas: readonly string[];
@@ -18,6 +18,10 @@ export interface OptionRules {
   readonly loreChampionIds: ReadonlySet<string> | null;
   readonly roleLane: Lane | null;
   readonly storeList: StoreList;
+}
+
+/** Random's rules: the filter bar and the source its shuffles draw from. */
+export interface OptionRules extends FilterRules {
   readonly random: RandomSource;
 }
 
@@ -46,7 +50,21 @@ export function laneRequirement(
   return toggles.laneFit || slot.requireFit ? lane : null;
 }
 
-function matchesTargetSkins(rules: OptionRules, target: RandomTarget): readonly SkinRecord[] {
+/** The rules one press reads from the filter bar. */
+export function filterRules(input: RandomInput, catalog: Catalog): FilterRules {
+  const { filters } = input;
+  return {
+    catalog,
+    chosenThemes: filters.selectedThemes,
+    chosenChromas: filters.selectedChromas,
+    chosenRarities: new Set(filters.selectedRarities),
+    loreChampionIds: loreChampions(input.loreIndex, filters.selectedLoreTags),
+    roleLane: filters.lane || null,
+    storeList: input.storeList,
+  };
+}
+
+function matchesTargetSkins(rules: FilterRules, target: RandomTarget): readonly SkinRecord[] {
   const index = randomSkinIndex(rules.catalog);
   if (target.mode === "skin") return index.byTheme.get(target.id) ?? [];
   if (target.mode === "chroma") return index.byChroma.get(target.id) ?? [];
@@ -58,7 +76,7 @@ function matchesTargetSkins(rules: OptionRules, target: RandomTarget): readonly 
  * The non-base skins of a target that pass every player-independent filter: the other modes'
  * filters, rarity and the Role filter. Computed once per target for all entries and players.
  */
-export function targetSkins(rules: OptionRules, target: RandomTarget): SkinRecord[] {
+export function targetSkins(rules: FilterRules, target: RandomTarget): SkinRecord[] {
   return matchesTargetSkins(rules, target).filter(
     (skin) =>
       (target.mode === "skin" ||
@@ -73,9 +91,9 @@ export function targetSkins(rules: OptionRules, target: RandomTarget): SkinRecor
   );
 }
 
-/** A player's options for a target, shuffled. */
-export function playerOptions(
-  rules: OptionRules,
+/** A player's options for a target, in catalog order. */
+export function eligibleOptions(
+  rules: FilterRules,
   target: RandomTarget,
   skins: readonly SkinRecord[],
   player: ModelPlayer,
@@ -99,5 +117,16 @@ export function playerOptions(
         : (rules.chosenChromas.find((c) => skin.commonChromas.includes(c)) ?? null);
     options.push({ skin, chromaName, needsAcquire });
   }
-  return shuffled(options, rules.random);
+  return options;
+}
+
+/** A player's options for a target, shuffled. */
+export function playerOptions(
+  rules: OptionRules,
+  target: RandomTarget,
+  skins: readonly SkinRecord[],
+  player: ModelPlayer,
+  request: OptionRequest,
+): RandomOption[] {
+  return shuffled(eligibleOptions(rules, target, skins, player, request), rules.random);
 }

@@ -37,8 +37,24 @@ const RARITY_WEIGHTS: Readonly<Record<string, number>> = {
 const MAX_RARITY_POINTS = 7;
 
 /** "Other" only says a skin has no known line, so it never counts as shared. */
-function ratedThemes(skin: SkinRecord): string[] {
+export function ratedThemes(skin: Pick<SkinRecord, "themes">): string[] {
   return [...new Set(skin.themes)].filter((theme) => theme !== "Other");
+}
+
+/** How many of a comp's skins carry each theme. */
+export function themeCounts(skins: readonly Pick<SkinRecord, "themes">[]): Map<string, number> {
+  const counts = new Map<string, number>();
+  for (const skin of skins)
+    for (const theme of ratedThemes(skin)) counts.set(theme, (counts.get(theme) ?? 0) + 1);
+  return counts;
+}
+
+/** A skin's synergy points: by the largest group of the comp that shares one of its themes. */
+export function skinSynergyPoints(
+  skin: Pick<SkinRecord, "themes">,
+  counts: ReadonlyMap<string, number>,
+): number {
+  return synergyPoints(Math.max(1, ...ratedThemes(skin).map((theme) => counts.get(theme) ?? 0)));
 }
 
 export function synergyPoints(highestCount: number): number {
@@ -112,9 +128,7 @@ export function dravolinRating(
     skins.push(skin);
   }
 
-  const counts = new Map<string, number>();
-  for (const skin of skins)
-    for (const theme of ratedThemes(skin)) counts.set(theme, (counts.get(theme) ?? 0) + 1);
+  const counts = themeCounts(skins);
 
   let strongestTheme: string | null = null;
   let strongestThemeCount = 0;
@@ -133,8 +147,7 @@ export function dravolinRating(
   let mastery = 0;
   ordered.forEach((pairing, index) => {
     const skin = skins[index]!;
-    const highest = Math.max(1, ...ratedThemes(skin).map((theme) => counts.get(theme) ?? 0));
-    synergy += synergyPoints(highest);
+    synergy += skinSynergyPoints(skin, counts);
     rarity += rarityPoints(skin, pairing.skinFormIndex);
     mastery += masteryPoints(pairing.championMasteryLevel);
   });

@@ -1,5 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from "vitest";
+import { bestCompFills } from "../model/bestCompFill";
 import type { RandomInput } from "../model/randomTypes";
 import { noFilters, player, skinId, slotsWith, smallCatalog, toggles } from "../model/testing/smallCatalog";
 import { createRandomSearcher, randomInputChange, type RandomWorkerPort } from "./randomSearchClient";
@@ -88,6 +89,59 @@ describe("Random searcher", () => {
       "players",
       "search",
     ]);
+  });
+
+  it("answers a best request with the ranked comps, sharing the catalog and players Random sent", async () => {
+    const worker = new InProcessWorker();
+    const searcher = createRandomSearcher(() => worker);
+    expect((await searcher.search(input())).ok).toBe(true);
+    const lanesFree = input({ toggles: toggles({ lockLanes: false }) });
+    const best = await searcher.best(lanesFree);
+    if (!best.ok) throw new Error(best.status);
+    // The same comps, in the same order, as the search on this thread finds.
+    expect(best).toEqual(bestCompFills(lanesFree));
+    expect(best.fills[0]!.slots.every((slot) => slot.selectedSkinId !== null)).toBe(true);
+    expect(worker.received.map((message) => message.kind)).toEqual([
+      "catalog",
+      "players",
+      "search",
+      "search",
+    ]);
+    expect(worker.received.map((message) => message.kind === "search" && message.want)).toEqual([
+      false,
+      false,
+      "random",
+      "best",
+    ]);
+    // A refusal comes back as Random words it.
+    expect(await searcher.best(input({ slots: slotsWith([]) }))).toMatchObject({
+      ok: false,
+      status: "Assign at least one player before randomizing.",
+    });
+  });
+
+  it("ranks and fills skins with forms in the worker as on this thread: at their highest form", async () => {
+    // A quest skin is worth more at its last form, which the worker must know of to rank it.
+    const forms = smallCatalog(
+      CHAMPIONS.map((id, index) => ({ id, key: index + 1 })),
+      CHAMPIONS.map((champion, index) => ({
+        champion,
+        num: 1,
+        themes: ["Arcade"],
+        ...(index === 0 ? { forms: 3, questSkinProductType: "kQuestSkin" } : {}),
+      })),
+    );
+    const all = player(forms, "all", null, { kind: "all" });
+    const withForms = input({
+      catalog: forms,
+      players: [all],
+      slots: slotsWith(["all", "all", "all", "all", "all"]),
+    });
+    const best = await createRandomSearcher(() => new InProcessWorker()).best(withForms);
+    expect(best).toEqual(bestCompFills(withForms));
+    if (!best.ok) throw new Error(best.status);
+    const quest = best.fills[0]!.slots.find((slot) => slot.selectedSkinId === skinId(forms, "Garen", 1));
+    expect(quest?.selectedSkinFormIndex).toBe(2);
   });
 
   it("searches with the players of the latest list, not the ones sent first", async () => {

@@ -1,17 +1,20 @@
 import type { Catalog } from "../../catalog/catalogTypes";
 import { createWorkerClient, type WorkerPort, type WorkerReading } from "../../shell/platform/workerClient";
+import { bestCompFills, type BestFillOutcome } from "../model/bestCompFill";
 import { runRandom } from "../model/random";
 import type { RandomInput, RandomOutcome } from "../model/randomTypes";
 import type { ModelPlayer } from "../model/compModelTypes";
 import { packCatalog, packPlayers, packSearch } from "./randomTransfer";
-import type { RandomWorkerReply, RandomWorkerRequest } from "./randomWorkerProtocol";
+import type { RandomWorkerReply, RandomWorkerRequest, SearchKind } from "./randomWorkerProtocol";
 
 /** The parts of a Worker the client uses. */
 export type RandomWorkerPort = WorkerPort<RandomWorkerRequest, RandomWorkerReply>;
 
-/** Runs Random searches; one at a time is the caller's rule, not the searcher's. */
+/** Runs Random and "Best comp" searches; one at a time is the caller's rule, not the searcher's. */
 export interface RandomSearcher {
   search(input: RandomInput): Promise<RandomOutcome>;
+  /** The best comps there are for the input, best first. */
+  best(input: RandomInput): Promise<BestFillOutcome>;
   dispose(): void;
 }
 
@@ -23,31 +26,46 @@ export function startRandomWorker(): RandomWorkerPort {
   }) as unknown as RandomWorkerPort;
 }
 
-function onThisThread(input: RandomInput): Promise<RandomOutcome> {
+type LoadedInput = RandomInput & { readonly catalog: Catalog };
+
+/** One search: what it asks for and what it reads. */
+interface SearchJob<Input extends RandomInput = RandomInput> {
+  readonly want: SearchKind;
+  readonly input: Input;
+}
+
+/** A search's answer, tagged with what was asked so it cannot be read as the other kind. */
+type SearchAnswer =
+  | { readonly want: "random"; readonly outcome: RandomOutcome }
+  | { readonly want: "best"; readonly outcome: BestFillOutcome };
+
+function onThisThread({ want, input }: SearchJob): Promise<SearchAnswer> {
   return new Promise((resolve, reject) => {
     try {
-      resolve(runRandom(input, Math.random));
+      resolve(
+        want === "best"
+          ? { want, outcome: bestCompFills(input) }
+          : { want, outcome: runRandom(input, Math.random) },
+      );
     } catch (error) {
       reject(error instanceof Error ? error : new Error(String(error)));
     }
   });
 }
 
-type LoadedInput = RandomInput & { readonly catalog: Catalog };
-
-const hasCatalog = (input: RandomInput): input is LoadedInput => input.catalog !== null;
+const hasCatalog = (job: SearchJob): job is SearchJob<LoadedInput> => job.input.catalog !== null;
 
 /**
  * The messages of one search. The worker keeps the catalog and the players it was sent last, so
  * each goes again only when it changed: both are large, and the players list keeps its identity
  * until a collection changes (it is memoised).
  */
-function searchRequests(): (input: LoadedInput, id: number) => RandomWorkerRequest[] {
+function searchRequests(): (job: SearchJob<LoadedInput>, id: number) => RandomWorkerRequest[] {
   let sentCatalog: Catalog | null = null;
   let catalogToken = 0;
   let sentPlayers: readonly ModelPlayer[] | null = null;
   let playersToken = 0;
-  return (input, id) => {
+  return ({ want, input }, id) => {
     const requests: RandomWorkerRequest[] = [];
     if (sentCatalog !== input.catalog) {
       catalogToken += 1;
@@ -59,16 +77,20 @@ function searchRequests(): (input: LoadedInput, id: number) => RandomWorkerReque
       requests.push({ kind: "players", token: playersToken, players: packPlayers(input.players) });
       sentPlayers = input.players;
     }
-    requests.push({ kind: "search", id, catalogToken, playersToken, search: packSearch(input) });
+    requests.push({ kind: "search", id, want, catalogToken, playersToken, search: packSearch(input) });
     return requests;
   };
 }
 
-function readReply(reply: RandomWorkerReply): WorkerReading<RandomOutcome> {
-  return reply.kind === "result"
-    ? { kind: "answer", id: reply.id, answer: reply.outcome }
-    : { kind: "failed", id: reply.id, message: reply.message };
+function readReply(reply: RandomWorkerReply): WorkerReading<SearchAnswer> {
+  if (reply.kind === "result")
+    return { kind: "answer", id: reply.id, answer: { want: "random", outcome: reply.outcome } };
+  if (reply.kind === "best")
+    return { kind: "answer", id: reply.id, answer: { want: "best", outcome: reply.outcome } };
+  return { kind: "failed", id: reply.id, message: reply.message };
 }
+
+const WRONG_ANSWER = "The search answered another question than it was asked.";
 
 /**
  * Searches in a worker. Where no worker can run (no Worker support, its script fails to load, or
@@ -78,16 +100,31 @@ function readReply(reply: RandomWorkerReply): WorkerReading<RandomOutcome> {
 export function createRandomSearcher(
   startWorker: (() => RandomWorkerPort) | null = defaultStarter(),
 ): RandomSearcher {
-  const client = createWorkerClient({
+  const client = createWorkerClient<
+    SearchJob<LoadedInput>,
+    SearchAnswer,
+    RandomWorkerRequest,
+    RandomWorkerReply
+  >({
     start: startWorker,
     onPage: onThisThread,
     requests: searchRequests(),
     read: readReply,
     stoppedMessage: "Random was stopped.",
   });
+  // Without a catalog a search only explains what is missing: not worth starting a worker for.
+  const run = (job: SearchJob) => (hasCatalog(job) ? client.run(job) : onThisThread(job));
   return {
-    // Without a catalog Random only explains what is missing: not worth starting a worker for.
-    search: (input) => (hasCatalog(input) ? client.run(input) : onThisThread(input)),
+    search: (input) =>
+      run({ want: "random", input }).then((answer) => {
+        if (answer.want !== "random") throw new Error(WRONG_ANSWER);
+        return answer.outcome;
+      }),
+    best: (input) =>
+      run({ want: "best", input }).then((answer) => {
+        if (answer.want !== "best") throw new Error(WRONG_ANSWER);
+        return answer.outcome;
+      }),
     dispose: () => client.dispose(),
   };
 }

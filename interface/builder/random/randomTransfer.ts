@@ -27,6 +27,7 @@ type PackedSkin = Pick<
   | "themes"
   | "chromas"
   | "commonChromas"
+  | "forms"
 >;
 
 interface PackedCatalog {
@@ -39,7 +40,10 @@ interface PackedCatalog {
   readonly championIdsByLane: Readonly<Record<Lane, readonly string[]>>;
 }
 
-/** The catalog as Random reads it; art, forms and official names stay behind. */
+/**
+ * The catalog as Random and "Best comp" read it; art and official names stay behind. Forms go
+ * (few skins have them): a skin with forms is rated, and offered, at its highest form.
+ */
 export function packCatalog(catalog: Catalog): string {
   const packed: PackedCatalog = {
     version: catalog.version,
@@ -59,6 +63,7 @@ export function packCatalog(catalog: Catalog): string {
       themes: skin.themes,
       chromas: skin.chromas,
       commonChromas: skin.commonChromas,
+      forms: skin.forms.map((form) => ({ ...form, loadScreenUrl: "", loadScreenPath: null })),
     })),
     themes: catalog.themes,
     chromas: catalog.chromas,
@@ -73,7 +78,6 @@ export function unpackCatalog(text: string): Catalog {
   const skins: SkinRecord[] = packed.skins.map((skin) => ({
     ...skin,
     officialSkinlines: [],
-    forms: [],
     loadScreenUrl: "",
     loadScreenPath: null,
   }));

@@ -1,13 +1,21 @@
 import type { Catalog } from "../../catalog/catalogTypes";
+import { bestCompFills } from "../model/bestCompFill";
 import { runRandom } from "../model/random";
 import type { RandomSource } from "../model/randomShuffle";
 import type { ModelPlayer } from "../model/compModelTypes";
+import type { RandomInput } from "../model/randomTypes";
 import { unpackCatalog, unpackPlayers, unpackSearch } from "./randomTransfer";
-import type { RandomWorkerReply, RandomWorkerRequest } from "./randomWorkerProtocol";
+import type { RandomWorkerReply, RandomWorkerRequest, SearchKind } from "./randomWorkerProtocol";
+
+function answer(want: SearchKind, id: number, input: RandomInput, random: RandomSource): RandomWorkerReply {
+  return want === "best"
+    ? { kind: "best", id, outcome: bestCompFills(input) }
+    : { kind: "result", id, outcome: runRandom(input, random) };
+}
 
 /**
  * The worker's side: holds the latest catalog and players and answers each search with Random's
- * outcome.
+ * outcome, or with the best comps.
  */
 export function randomWorkerHandler(
   reply: (message: RandomWorkerReply) => void,
@@ -33,11 +41,8 @@ export function randomWorkerHandler(
       return;
     }
     try {
-      reply({
-        kind: "result",
-        id: request.id,
-        outcome: runRandom(unpackSearch(request.search, held.catalog, players.players), random),
-      });
+      const input = unpackSearch(request.search, held.catalog, players.players);
+      reply(answer(request.want, request.id, input, random));
     } catch (error) {
       reply({
         kind: "error",

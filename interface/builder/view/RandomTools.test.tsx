@@ -1,4 +1,4 @@
-import { act, fireEvent, screen } from "@testing-library/react";
+import { act, fireEvent, screen, waitFor } from "@testing-library/react";
 import { describe, expect, it } from "vitest";
 import { collectionOf } from "../../shell/testing/fixtures";
 import { catalog, slotsWith } from "../model/testing/fixtureCatalog";
@@ -29,6 +29,30 @@ describe("Random tools and the rating badge", () => {
     expect(screen.getByText("!").title).toBe(
       '"Any Collection" being assigned to one or multiple positions can greatly increase the processing time of "Random"',
     );
+  });
+
+  it("offer Best comp beside Random, off without a player and while a search runs", async () => {
+    const app = renderWith();
+    const best = screen.getByRole("button", { name: "Best comp" }) as HTMLButtonElement;
+    expect(best.disabled).toBe(true);
+    act(() => {
+      // The fixture's one line fits no lanes.
+      app.getState().setLaneFit(false);
+      for (const slot of app.getState().slots) app.getState().assignPlayer(slot.id, "all");
+    });
+    expect(best.disabled).toBe(false);
+
+    fireEvent.click(best);
+    expect(best.disabled).toBe(true);
+    expect(best.getAttribute("aria-busy")).toBe("true");
+    // Random shares the search: it waits too.
+    expect((screen.getByRole("button", { name: "Random" }) as HTMLButtonElement).disabled).toBe(true);
+    await waitFor(() => expect(best.disabled).toBe(false));
+    expect(app.getState().statusMessage).toMatch(/^Best Arcade comp: Dravolin Rating \d+ \(1 of \d+\)\.$/);
+    expect(app.getState().slots.every((slot) => slot.selectedSkinId !== null)).toBe(true);
+
+    act(() => app.getState().setPreference("language", "fr_FR"));
+    expect(best.textContent).toBe("Meilleure compo");
   });
 
   it("shows the rating badge as pending until all five slots hold a skin, and hides it with its setting", () => {

@@ -13,16 +13,18 @@ const MODES: readonly { readonly mode: RandomMode; readonly label: string }[] = 
 const ANY_COLLECTION_WARNING =
   '"Any Collection" being assigned to one or multiple positions can greatly increase the processing time of "Random"';
 
-/** The random mode switch, the Random button and the "Any Collection" warning. */
+/** The random mode switch, the Random and "Best comp" buttons and the "Any Collection" warning. */
 export function RandomTools() {
   const dictionary = useAppStore(selectDictionary);
   const disabled = useAppStore(selectRandomDisabled);
   const warn = useAppStore(selectAnyCollectionAssigned);
-  const { mode, busy, setPreference, randomize } = useBuilderState((state) => ({
+  const { mode, busy, bestBusy, setPreference, randomize, bestComp } = useBuilderState((state) => ({
     mode: state.preferences.randomMode,
     busy: state.randomBusy,
+    bestBusy: state.bestCompBusy,
     setPreference: state.setPreference,
     randomize: state.randomize,
+    bestComp: state.bestComp,
   }));
   return (
     <span className="random-tools">
@@ -44,12 +46,23 @@ export function RandomTools() {
         type="button"
         className="button random-button"
         title="Randomize a Dravolinistic team comp."
-        disabled={disabled}
+        disabled={disabled || bestBusy}
         aria-busy={busy}
         onClick={randomize}
       >
         {busy && <span className="spinner" aria-hidden="true" />}
         {dictionary.builder.random}
+      </button>
+      <button
+        type="button"
+        className="button random-button"
+        title="Fill the comp of the highest Dravolin Rating; press again for the next best."
+        disabled={disabled || busy || bestBusy}
+        aria-busy={bestBusy}
+        onClick={bestComp}
+      >
+        {bestBusy && <span className="spinner" aria-hidden="true" />}
+        {dictionary.builder.bestComp}
       </button>
       {warn && (
         <span

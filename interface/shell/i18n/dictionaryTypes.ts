@@ -50,6 +50,8 @@ export interface Dictionary {
   };
   readonly builder: {
     readonly assignPlayer: string;
+    /** The button that fills the comp of the highest Dravolin Rating. */
+    readonly bestComp: string;
     readonly noSourceSelected: string;
     readonly random: string;
     readonly withinReachSuffix: string;

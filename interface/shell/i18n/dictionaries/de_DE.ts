@@ -45,6 +45,7 @@ export const de_DE: Translation = {
   },
   builder: {
     assignPlayer: "Spieler zuweisen",
+    bestComp: "Beste Comp",
     noSourceSelected: "Keine Quelle ausgewählt",
     random: "Zufällig",
     withinReachSuffix: "in Reichweite",

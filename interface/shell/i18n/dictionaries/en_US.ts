@@ -51,6 +51,7 @@ export const en_US: Dictionary = {
   },
   builder: {
     assignPlayer: "Assign player",
+    bestComp: "Best comp",
     noSourceSelected: "No source selected",
     random: "Random",
     withinReachSuffix: "within reach",

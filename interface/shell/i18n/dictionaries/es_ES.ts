@@ -45,6 +45,7 @@ export const es_ES: Translation = {
   },
   builder: {
     assignPlayer: "Asignar jugador",
+    bestComp: "Mejor composición",
     noSourceSelected: "No hay ninguna fuente seleccionada",
     random: "Aleatorio",
     withinReachSuffix: "al alcance",

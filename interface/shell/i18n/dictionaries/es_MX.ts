@@ -45,6 +45,7 @@ export const es_MX: Translation = {
   },
   builder: {
     assignPlayer: "Asignar jugador",
+    bestComp: "Mejor composición",
     noSourceSelected: "Ninguna fuente seleccionada",
     random: "Aleatorio",
     withinReachSuffix: "al alcance",

@@ -45,6 +45,7 @@ export const fr_FR: Translation = {
   },
   builder: {
     assignPlayer: "Attribuer un joueur",
+    bestComp: "Meilleure compo",
     noSourceSelected: "Aucune source sélectionnée",
     random: "Aléatoire",
     withinReachSuffix: "à portée",

@@ -45,6 +45,7 @@ export const it_IT: Translation = {
   },
   builder: {
     assignPlayer: "Assegna giocatore",
+    bestComp: "Migliore composizione",
     noSourceSelected: "Nessuna fonte selezionata",
     random: "Casuale",
     withinReachSuffix: "a portata",

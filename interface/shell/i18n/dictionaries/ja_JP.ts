@@ -45,6 +45,7 @@ export const ja_JP: Translation = {
   },
   builder: {
     assignPlayer: "プレイヤーを割り当て",
+    bestComp: "ベスト構成",
     noSourceSelected: "ソースが選択されていません",
     random: "ランダム",
     withinReachSuffix: "入手可能",

@@ -45,6 +45,7 @@ export const ko_KR: Translation = {
   },
   builder: {
     assignPlayer: "플레이어 지정",
+    bestComp: "최고 조합",
     noSourceSelected: "선택된 소스 없음",
     random: "무작위",
     withinReachSuffix: "획득 가능",

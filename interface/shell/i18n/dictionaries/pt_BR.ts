@@ -45,6 +45,7 @@ export const pt_BR: Translation = {
   },
   builder: {
     assignPlayer: "Atribuir jogador",
+    bestComp: "Melhor composição",
     noSourceSelected: "Nenhuma fonte selecionada",
     random: "Aleatório",
     withinReachSuffix: "ao alcance",

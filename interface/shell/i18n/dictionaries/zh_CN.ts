@@ -45,6 +45,7 @@ export const zh_CN: Translation = {
   },
   builder: {
     assignPlayer: "分配玩家",
+    bestComp: "最佳阵容",
     noSourceSelected: "未选择来源",
     random: "随机",
     withinReachSuffix: "可获得",
