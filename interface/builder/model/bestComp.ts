@@ -5,14 +5,7 @@ import { TopComps, scoreOf } from "./bestCompRanking";
 import { searchTarget, type TargetSearch } from "./bestCompSearch";
 import { BEST_COMP_COUNT, type BestComp, type BestCompOutcome, type RankedComp } from "./bestCompTypes";
 import { synergyPoints } from "./rating";
-import { randomEntries } from "./randomEntries";
-import {
-  ANY_COLLECTION_UNAVAILABLE,
-  NO_PLAYERS,
-  noResults,
-  noResultsReason,
-  type SearchedTarget,
-} from "./randomNoResults";
+import { noResults, noResultsReason, pressEntries, type SearchedTarget } from "./randomNoResults";
 import { filterRules, targetSkins } from "./randomOptions";
 import { randomTargets } from "./randomTargets";
 import type { RandomEntry, RandomInput } from "./randomTypes";
@@ -82,22 +75,11 @@ function optimism(search: TargetSearch): number {
  * comp that keeps them in their lanes counts, so a target Random misses can still be offered.
  */
 export function bestComps(input: RandomInput, limit = BEST_COMP_COUNT): BestCompOutcome {
-  const { catalog, filters, toggles } = input;
+  const { filters, toggles } = input;
   const withinReach = toggles.withinReach;
-  if (!catalog) return { ok: false, code: "no-players", status: NO_PLAYERS, toast: null };
-  const entries = randomEntries(
-    input.slots,
-    input.players,
-    catalog,
-    filters,
-    toggles,
-    input.effectiveChampionLocks,
-  );
-  if (entries.length === 0) return { ok: false, code: "no-players", status: NO_PLAYERS, toast: null };
-  const anyCollection = input.players.some((player) => player.kind === "self" || player.kind === "shared");
-  if (!anyCollection && entries.some((entry) => entry.isAnyFriend)) {
-    return noResults(withinReach, ANY_COLLECTION_UNAVAILABLE);
-  }
+  const press = pressEntries(input);
+  if (!press.ok) return press;
+  const { catalog, entries } = press;
 
   const rules = filterRules(input, catalog);
   const context = pressContext(input, rules, entries);
