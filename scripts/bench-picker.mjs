@@ -96,7 +96,13 @@ try {
 
   // The cards the picker draws, and where its grid lies: the bare page draws the same.
   await app.run("document.querySelector('[data-slot-id=slot-1] .slot-art-open').click()");
-  await pause(1000);
+  // The mirror server draws each stand-in picture when first asked (tens of ms of this machine's
+  // processor each): the first timed open must not wait on that.
+  const picturesDeadline = Date.now() + 120_000;
+  while (!(await app.run("return [...document.querySelectorAll('.picker-card img')].every((image) => image.complete)"))) {
+    if (Date.now() > picturesDeadline) throw new Error("the picker's pictures did not load");
+    await pause(200);
+  }
   const layout = await app.run(`
     const scroller = document.querySelector('.picker-scroller').getBoundingClientRect();
     const cards = [...document.querySelectorAll('.picker-card')].map((card) => ({
@@ -189,10 +195,16 @@ try {
 
   await app.run("document.querySelector('[data-slot-id=slot-1] .slot-art-open').click()");
   await pause(1000);
+
   // 480 px (more than a card row) per frame: brisk scrolling that ends within the driver's call time.
-  const scroll = await app.runAsync(`
+  // Stops at the bottom, after `maxFrames` frames, or after 20 s so the answer arrives in time.
+  const scrollPicker = (maxFrames) =>
+    app.runAsync(
+      `
     const done = arguments[arguments.length - 1];
+    const maxFrames = arguments[0];
     const scroller = document.querySelector('.picker-scroller');
+    scroller.scrollTop = 0;
     const frames = [];
     let last = performance.now();
     const first = last;
@@ -200,23 +212,33 @@ try {
       const now = performance.now();
       frames.push(now - last);
       last = now;
-      // Stop at the bottom, or after 20 s so the answer arrives within the driver's call time.
-      if (scroller.scrollTop + scroller.clientHeight >= scroller.scrollHeight - 1 || now - first > 20000) {
-        done({ frames, height: scroller.scrollHeight, reached: scroller.scrollTop + scroller.clientHeight });
+      if (scroller.scrollTop + scroller.clientHeight >= scroller.scrollHeight - 1 || frames.length > maxFrames || now - first > 20000) {
+        done({ frames: frames.slice(1), height: scroller.scrollHeight, reached: scroller.scrollTop + scroller.clientHeight });
         return;
       }
       scroller.scrollTop += 480;
       requestAnimationFrame(step);
     };
-    requestAnimationFrame(step);`);
-  const frames = scroll.frames.slice(1);
-  const sorted = [...frames].sort((a, b) => a - b);
-
-  console.log(
-    `Scroll through ${Math.round(scroll.reached)} of ${scroll.height} px in ${frames.length} frames: median frame ${ms(median(frames))}, ` +
-      `p95 ${ms(sorted[Math.floor(sorted.length * 0.95)])}, max ${ms(sorted[sorted.length - 1])}, ` +
-      `${frames.filter((value) => value > 33).length} frames over 33 ms`,
-  );
+    requestAnimationFrame(step);`,
+      maxFrames,
+    );
+  const describeScroll = (label, scroll) => {
+    const sorted = [...scroll.frames].sort((a, b) => a - b);
+    console.log(
+      `${label} through ${Math.round(scroll.reached)} of ${scroll.height} px in ${scroll.frames.length} frames: median frame ${ms(median(scroll.frames))}, ` +
+        `p95 ${ms(sorted[Math.floor(sorted.length * 0.95)])}, max ${ms(sorted[sorted.length - 1])}, ` +
+        `${scroll.frames.filter((value) => value > 33).length} frames over 33 ms`,
+    );
+  };
+  // First with the pictures fetched as the rows come into view (from this machine's mirror server,
+  // which draws each stand-in on first request), then once more over the same rows with the
+  // pictures already fetched: the second is the interface's and the web view's own work.
+  const scroll = await scrollPicker(1e9);
+  await pause(1000);
+  const again = await scrollPicker(scroll.frames.length);
+  const frames = scroll.frames;
+  describeScroll("Scroll", scroll);
+  describeScroll("Scroll again, pictures fetched", again);
 
   // The same scroll over a plain element of the same size: what painting alone costs here.
   const plain = await app.runAsync(`
@@ -241,7 +263,9 @@ try {
     };
     requestAnimationFrame(step);`);
   console.log(`Baseline, the same scroll over a plain full-window element: median frame ${ms(median(plain))}, max ${ms(Math.max(...plain))}`);
-  console.log(`  ratio picker / plain: ${(median(frames) / median(plain)).toFixed(2)}   (target <= 1.2)`);
+  console.log(
+    `  ratio picker / plain: ${(median(frames) / median(plain)).toFixed(2)}; scrolling again: ${(median(again.frames) / median(plain)).toFixed(2)}   (target <= 1.2)`,
+  );
 } finally {
   await app.stop({ clean: true });
   mirror.close();
