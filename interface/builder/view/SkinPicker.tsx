@@ -53,8 +53,8 @@ const PickerCard = memo(function PickerCard({
 });
 
 /**
- * How many cards fit across the grid's width. Measured before the grid is painted, so the first
- * frame draws the rows at their width instead of a one-column grid redrawn a frame later.
+ * How many cards fit across the grid's width. Measured in a layout effect, before the browser
+ * paints, so however the picker was opened no frame shows the grid in a single column.
  */
 function useColumns(element: HTMLElement | null): number {
   const [columns, setColumns] = useState(1);
