@@ -10,6 +10,8 @@ export interface SkinArtProps {
   /** The selected form of a tiered skin; the first form when not given. */
   formIndex?: number | null;
   className?: string;
+  /** "eager" where the caller already draws only what is near the view (the picker's grid). */
+  loading?: "lazy" | "eager";
 }
 
 /**
@@ -40,7 +42,7 @@ function SkinArtPlaceholder({
  * game files when the host finds one, and back to the remote one if the local file will not show.
  * When the remote one will not show either, a placeholder with the names takes its place.
  */
-export function SkinArt({ skin, formIndex, className }: SkinArtProps) {
+export function SkinArt({ skin, formIndex, className, loading = "lazy" }: SkinArtProps) {
   const form = formAt(skin, formIndex);
   const remote = form?.loadScreenUrl ?? skin.loadScreenUrl;
   const key = localArtKey(skin, form);
@@ -49,6 +51,9 @@ export function SkinArt({ skin, formIndex, className }: SkinArtProps) {
   const [brokenSource, setBrokenSource] = useState<string>();
   const [brokenRemote, setBrokenRemote] = useState<string>();
   useEffect(() => {
+    // Answered earlier in this run: the render below already shows it, and asking again would
+    // only re-render every card of a grid once more.
+    if (knownLocalArt(key) !== undefined) return;
     // A card re-used for another skin must not show the art that arrives for the previous one.
     const latest = createLatestAnswer();
     const isCurrent = latest.begin();
@@ -70,7 +75,7 @@ export function SkinArt({ skin, formIndex, className }: SkinArtProps) {
       className={className}
       src={source}
       alt={name}
-      loading="lazy"
+      loading={loading}
       decoding="async"
       draggable={false}
       onError={() => {

@@ -1,5 +1,5 @@
 import { useVirtualizer } from "@tanstack/react-virtual";
-import { useEffect, useRef, useState } from "react";
+import { memo, useCallback, useEffect, useLayoutEffect, useRef, useState } from "react";
 import { SkinArt } from "../../catalog/SkinArt";
 import { selectDictionary } from "../../shell/selectors";
 import { useAppStore } from "../../app/useAppStore";
@@ -14,7 +14,9 @@ const CARD_WIDTH = 176;
 const CARD_HEIGHT = 360;
 const GAP = 14;
 
-function PickerCard({
+// Scrolling re-renders the picker on every frame; a card whose skin and player did not change keeps
+// what it drew, so a frame's work is the rows that came into view.
+const PickerCard = memo(function PickerCard({
   candidate,
   player,
   chosenChromas,
@@ -35,7 +37,8 @@ function PickerCard({
   return (
     <button type="button" className="picker-card" onClick={() => onPick(candidate)}>
       <span className="picker-art">
-        <SkinArt skin={skin} className="picker-art-image" />
+        {/* The list draws only the rows near the view, so there is nothing left to load lazily. */}
+        <SkinArt skin={skin} className="picker-art-image" loading="eager" />
         <span className="picker-badges">
           {candidate.withinReachNeeded && <span className="badge badge--reach">{withinReachLabel}</span>}
           {showMastery && level !== null && (
@@ -47,12 +50,15 @@ function PickerCard({
       <span className="picker-champion">{skin.championName}</span>
     </button>
   );
-}
+});
 
-/** How many cards fit across the grid's width. */
+/**
+ * How many cards fit across the grid's width. Measured in a layout effect, before the browser
+ * paints, so however the picker was opened no frame shows the grid in a single column.
+ */
 function useColumns(element: HTMLElement | null): number {
   const [columns, setColumns] = useState(1);
-  useEffect(() => {
+  useLayoutEffect(() => {
     if (!element) return;
     const measure = () =>
       setColumns(Math.max(1, Math.floor((element.clientWidth + GAP) / (CARD_WIDTH + GAP))));
@@ -87,6 +93,12 @@ export function SkinPicker() {
     estimateSize: () => CARD_HEIGHT + GAP,
     overscan: 2,
   });
+  const onPick = useCallback(
+    (chosen: Candidate) => {
+      if (slotId) pickSkin(slotId, chosen);
+    },
+    [slotId, pickSkin],
+  );
   const back = useRef<HTMLButtonElement>(null);
   useEffect(() => back.current?.focus(), []);
   // Escape leaves the picker like Back, unless something on top (a dialog, an open suggestion
@@ -143,7 +155,7 @@ export function SkinPicker() {
                     chosenChromas={chosenChromas}
                     showMastery={showMastery}
                     withinReachLabel={dictionary.filters.withinReach}
-                    onPick={(chosen) => pickSkin(slotId, chosen)}
+                    onPick={onPick}
                   />
                 ))}
               </div>
