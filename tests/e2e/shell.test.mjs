@@ -4,6 +4,7 @@ import { mkdir, readFile, rm, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
+import { decodePng, readClipboard } from "./artMirror.mjs";
 import { APP_BINARY, startApp, tempDir, waitFor } from "./harness.mjs";
 
 describe("the desktop shell", () => {
@@ -55,6 +56,53 @@ describe("the desktop shell", () => {
       assert.equal(typeof reply.error, "string", name);
       assert.match(reply.error, message, name);
     }
+  });
+
+  test("binary calls carry their bytes to the same command table, checks and messages", async () => {
+    const send = (command, args, bytes) =>
+      app.runAsync(
+        `const done = arguments[arguments.length - 1];
+         window.__DRAVOLIN__.send(arguments[0], arguments[1], new Uint8Array(arguments[2]).buffer).then(
+           (value) => done({ ok: true, value }),
+           (error) => done({ ok: false, error }));`,
+        command,
+        args,
+        bytes,
+      );
+    const cases = [
+      ["LCU_STATUS", {}, [0], "Command LCU_STATUS is not allowed in this window."],
+      ["app:version", {}, [0], "Invalid arguments for command app:version: it takes no binary data."],
+      [
+        "clipboard:write_png",
+        { width: 2, height: 2 },
+        Array(12).fill(0),
+        "The picture's pixels do not match its size: 2 × 2 needs 16 bytes, got 12.",
+      ],
+      ["clipboard:write_png", { width: 0, height: 2 }, [], "The picture's width must be between 1 and 16384 pixels."],
+    ];
+    for (const [command, args, bytes, error] of cases)
+      assert.deepEqual(await send(command, args, bytes), { ok: false, error }, `${command} ${JSON.stringify(args)}`);
+    // The JSON bridge cannot carry the pixels, and says how they travel.
+    assert.deepEqual(await app.invoke("clipboard:write_png", { width: 1, height: 1 }), {
+      ok: false,
+      error: "Invalid arguments for command clipboard:write_png: pixels is missing (it is sent as binary data).",
+    });
+    const malformed = await app.runAsync(
+      `const done = arguments[arguments.length - 1];
+       fetch("/.host-call?command=app:version&args=%7B", { method: "POST" })
+         .then(async (r) => done([r.status, await r.text()]), (e) => done(String(e)));`,
+    );
+    assert.deepEqual(malformed, [400, '"Malformed command call."']);
+
+    // One opaque red pixel reaches the clipboard as a PNG other programs can read.
+    assert.deepEqual(await send("clipboard:write_png", { width: 1, height: 1 }, [255, 0, 0, 255]), {
+      ok: true,
+      value: null,
+    });
+    const targets = (await readClipboard("TARGETS")).toString("utf8").split("\n");
+    assert.ok(targets.includes("image/png"), `the clipboard offers ${targets.join(", ")}`);
+    const picture = await decodePng(await readClipboard("image/png"));
+    assert.deepEqual([picture.width, picture.height, [...picture.rgba]], [1, 1, [255, 0, 0, 255]]);
   });
 
   test("answers facility commands and refuses file links", async () => {
