@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
-import { readClipboard, startArtMirror } from "./artMirror.mjs";
+import { decodePng, readClipboard, startArtMirror } from "./artMirror.mjs";
 import { startApp, storedSlot, until } from "./harness.mjs";
 
 const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
@@ -156,10 +156,25 @@ describe("saved comps and the clipboard in the real app", () => {
         await until(async () => (await state(app)).toast?.message === "Copied image", "the copy", 120_000);
         assert.equal((await state(app)).statusMessage, "Copied 5 selected picks as an image.");
 
+        // The host encoded it: the page read the drawn pixels back instead of encoding them.
+        const steps = await app.run(
+          "return performance.getEntriesByType('measure').map((entry) => entry.name).filter((name) => name.startsWith('dravolin:copy-'))",
+        );
+        assert.deepEqual(steps, ["dravolin:copy-fetch", "dravolin:copy-draw", "dravolin:copy-pixels"]);
+
+        // Offered to other programs as a PNG, which decodes whole at the picture's size.
+        const targets = (await readClipboard("TARGETS")).toString("utf8").split("\n");
+        assert.ok(targets.includes("image/png"), `the clipboard offers ${targets.join(", ")}`);
         const png = await readClipboard("image/png");
         assert.equal(png.subarray(0, 8).toString("hex"), "89504e470d0a1a0a");
         const scale = Math.min(4, Math.max(3, await app.run("return window.devicePixelRatio || 1"))) * 0.5;
-        assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [Math.round(1416 * scale), Math.round(696 * scale)]);
+        const size = [Math.round(1416 * scale), Math.round(696 * scale)];
+        const decoded = await decodePng(png);
+        assert.deepEqual([decoded.width, decoded.height], size);
+        assert.equal(decoded.rgba.length, size[0] * size[1] * 4);
+        // Drawn, not blank: the picture is opaque (its background covers it) and not one colour.
+        assert.equal(decoded.rgba[3], 255);
+        assert.ok(new Set(decoded.rgba.subarray(0, 4 * size[0] * 40)).size > 8, "the picture has content");
       } finally {
         await app.stop({ clean: true });
       }

@@ -4,12 +4,12 @@
 import interBold from "@fontsource/inter/files/inter-latin-700-normal.woff2?url";
 import interRegular from "@fontsource/inter/files/inter-latin-400-normal.woff2?url";
 import type { EncodingCanvas } from "./pictureWorkerHandler";
-import { pictureWorkerHandler } from "./pictureWorkerHandler";
+import { pictureWorkerHandler, transferablesOf } from "./pictureWorkerHandler";
 import type { PictureWorkerReply, PictureWorkerRequest } from "./pictureWorkerProtocol";
 
 interface WorkerScope {
   onmessage: ((event: MessageEvent<PictureWorkerRequest>) => void) | null;
-  postMessage(message: PictureWorkerReply): void;
+  postMessage(message: PictureWorkerReply, transfer: Transferable[]): void;
   readonly fonts?: FontFaceSet;
 }
 
@@ -37,5 +37,8 @@ function makeCanvas(): EncodingCanvas | null {
   return canvas.getContext("2d") ? (canvas as unknown as EncodingCanvas) : null;
 }
 
-const handle = pictureWorkerHandler((reply) => scope.postMessage(reply), { loadFonts, makeCanvas });
+const handle = pictureWorkerHandler((reply) => scope.postMessage(reply, transferablesOf(reply)), {
+  loadFonts,
+  makeCanvas,
+});
 scope.onmessage = (event) => void handle(event.data);

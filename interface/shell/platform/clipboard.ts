@@ -1,3 +1,5 @@
+import { errorText, hasBinaryCalls, invoke } from "../host";
+
 /*
  * The one gateway to the system clipboard. The host lets the page write the clipboard without
  * a fresh click, so a picture can be rendered first and written afterwards.
@@ -20,6 +22,39 @@ function errorMessage(error: unknown): string {
   if (typeof error === "string") return error;
   const message = (error as { message?: unknown } | null)?.message;
   return typeof message === "string" ? message : "";
+}
+
+/** A drawn picture as a canvas reads it back: RGBA, four bytes a pixel, rows top to bottom. */
+export interface PicturePixels {
+  readonly width: number;
+  readonly height: number;
+  readonly pixels: ArrayBuffer;
+}
+
+/** A picture for the clipboard: already a PNG, or the pixels for the host to encode. */
+export type ClipboardPicture =
+  { readonly kind: "png"; readonly png: Blob } | ({ readonly kind: "pixels" } & PicturePixels);
+
+/**
+ * True when pictures are best handed over as pixels: the desktop host encodes and writes them
+ * off the page's thread, where the browser's encoder and clipboard write would hold it up.
+ */
+export function clipboardTakesPixels(): boolean {
+  return hasBinaryCalls();
+}
+
+/** Puts a picture on the clipboard as an "image/png" item. */
+export function writePictureToClipboard(picture: ClipboardPicture): Promise<ClipboardResult> {
+  return picture.kind === "png" ? writePngToClipboard(picture.png) : writePixelsThroughHost(picture);
+}
+
+async function writePixelsThroughHost({ width, height, pixels }: PicturePixels): Promise<ClipboardResult> {
+  try {
+    await invoke("clipboard:write_png", { width, height, pixels });
+    return { ok: true };
+  } catch (error) {
+    return failure("refused", errorText(error) || "The clipboard refused the image.");
+  }
 }
 
 /** Puts a PNG picture on the clipboard as an "image/png" item. */
