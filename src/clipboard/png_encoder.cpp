@@ -11,8 +11,9 @@ namespace {
 // Each row is stored as its difference from the pixel to its left (the PNG "Sub" filter), and
 // deflate looks only for runs of one repeated byte (Z_RLE): flat areas, gradients and borders
 // become runs of zeros, which need no search for earlier matches, while painted art, where a
-// search finds little, is left to the Huffman codes. Measured on the comp picture and on noise,
-// this was several times quicker than zlib's level 1 without filters, and smaller.
+// search finds little, is left to the Huffman codes. Measured against zlib's level 1 without
+// filters: about as fast on a comp picture of flat areas and gradients, three times as fast and a
+// third smaller on photographic noise.
 constexpr int kLevel = 1;
 constexpr int kStrategy = Z_RLE;
 constexpr std::uint8_t kSubFilter = 1;
@@ -54,10 +55,7 @@ Result<std::string> encode_png(std::span<const std::uint8_t> rgba, std::uint32_t
     if (deflateInit2(&z, kLevel, Z_DEFLATED, 15, 9, kStrategy) != Z_OK)
         return fail("The picture could not be encoded: out of memory.");
     deflater.ready = true;
-    const uLong bound = deflateBound(&z, static_cast<uLong>((row_bytes + 1) * height));
-
     std::string png;
-    png.reserve(8 + 25 + 12 + bound + 12);
     png.append("\x89PNG\r\n\x1a\n", 8);
 
     std::size_t chunk = png.size();
@@ -67,13 +65,18 @@ Result<std::string> encode_png(std::span<const std::uint8_t> rgba, std::uint32_t
     png.append({8, 6, 0, 0, 0});  // 8 bits a channel, RGBA, deflate, filters per row, not interlaced
     close_chunk(png, chunk);
 
-    // The compressed rows go straight into the chunk: its room is the bound reserved above.
     chunk = png.size();
     png.append("\0\0\0\0IDAT", 8);
-    const std::size_t data_at = png.size();
-    png.resize(data_at + bound);
-    z.next_out = reinterpret_cast<Bytef*>(png.data() + data_at);
-    z.avail_out = static_cast<uInt>(bound);
+    // The compressed rows pass through a small buffer: room for the worst case up front would be
+    // as large as the pixels, and clearing it costs more than the whole encoding of a flat picture.
+    std::vector<Bytef> out_buffer(std::size_t{1} << 18);
+    auto drain = [&] {
+        png.append(reinterpret_cast<const char*>(out_buffer.data()), out_buffer.size() - z.avail_out);
+        z.next_out = out_buffer.data();
+        z.avail_out = static_cast<uInt>(out_buffer.size());
+    };
+    z.next_out = out_buffer.data();
+    z.avail_out = static_cast<uInt>(out_buffer.size());
 
     std::vector<std::uint8_t> row(row_bytes + 1);
     row[0] = kSubFilter;
@@ -84,11 +87,17 @@ Result<std::string> encode_png(std::span<const std::uint8_t> rgba, std::uint32_t
         for (std::size_t i = 4; i < row_bytes; ++i) out[i] = static_cast<std::uint8_t>(pixels[i] - pixels[i - 4]);
         z.next_in = row.data();
         z.avail_in = static_cast<uInt>(row.size());
-        const int status = deflate(&z, y + 1 == height ? Z_FINISH : Z_NO_FLUSH);
-        if (status != Z_OK && status != Z_STREAM_END) return fail("The picture could not be encoded.");
+        const int flush = y + 1 == height ? Z_FINISH : Z_NO_FLUSH;
+        for (;;) {
+            const int status = deflate(&z, flush);
+            if (status == Z_STREAM_END) break;
+            if (status != Z_OK && status != Z_BUF_ERROR) return fail("The picture could not be encoded.");
+            if (z.avail_out != 0 && z.avail_in == 0 && flush == Z_NO_FLUSH) break;
+            drain();
+        }
     }
-    if (z.avail_in != 0 || z.total_out > bound) return fail("The picture could not be encoded.");
-    png.resize(data_at + z.total_out);
+    drain();
+    if (png.size() - chunk - 8 > 0x7fffffff) return fail("The picture is too large to encode.");
     close_chunk(png, chunk);
 
     chunk = png.size();
