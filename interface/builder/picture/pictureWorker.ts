@@ -34,7 +34,10 @@ async function loadFonts(): Promise<boolean> {
 function makeCanvas(): EncodingCanvas | null {
   if (typeof OffscreenCanvas === "undefined") return null;
   const canvas = new OffscreenCanvas(1, 1);
-  return canvas.getContext("2d") ? (canvas as unknown as EncodingCanvas) : null;
+  // Asked for first, so the drawing's context is this one: a canvas kept in memory, whose pixels
+  // read back at once. The accelerated canvas took several times as long to draw and read back
+  // where rendering is software-only (measured with scripts/bench-copy).
+  return canvas.getContext("2d", { willReadFrequently: true }) ? (canvas as unknown as EncodingCanvas) : null;
 }
 
 const handle = pictureWorkerHandler((reply) => scope.postMessage(reply, transferablesOf(reply)), {
