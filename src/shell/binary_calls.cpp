@@ -7,6 +7,7 @@
 #include "bridge/dispatch.h"
 #include "gobject_ptr.h"
 #include "main_thread.h"
+#include "support/stream_read.h"
 #include "support/utf8_text.h"
 
 namespace dravolin::shell {
@@ -41,27 +42,19 @@ GHashTable* query_of(WebKitURISchemeRequest* request) {
     return params != nullptr ? params : g_hash_table_new(g_str_hash, g_str_equal);
 }
 
-// Reads the whole body, at most kMaxBinaryArgBytes: the web process has already handed it over
-// in memory, so this is one copy, not a wait.
-Result<ByteBuffer> read_body(WebKitURISchemeRequest* request) {
-    GObjectPtr<GInputStream> stream(webkit_uri_scheme_request_get_http_body(request));
-    auto bytes = std::make_shared<std::vector<std::uint8_t>>();
-    if (!stream) return ByteBuffer(bytes);
-    constexpr std::size_t kChunk = std::size_t{4} << 20;
-    for (;;) {
-        const std::size_t at = bytes->size();
-        if (at > kMaxBinaryArgBytes) return fail("The data sent to the host is too large.");
-        bytes->resize(at + kChunk);
-        gsize read = 0;
-        GError* raw_error = nullptr;
-        const gboolean ok =
-            g_input_stream_read_all(stream.get(), bytes->data() + at, kChunk, &read, nullptr, &raw_error);
-        GErrorPtr error(raw_error);
-        bytes->resize(at + read);
-        if (!ok) return fail(std::string("The data sent to the host could not be read: ") + error->message);
-        if (read < kChunk) break;
+Reply answer(const CommandTable& commands, const std::string& name, const Json& args, GInputStream* stream,
+             Facilities& facilities) {
+    // Read here, on a worker: a picture's pixels are megabytes, whose copy on the main thread held
+    // the window up for a noticeable while.
+    ByteBuffer body = std::make_shared<const std::vector<std::uint8_t>>();
+    if (stream != nullptr) {
+        Result<std::vector<std::uint8_t>> read = read_whole_stream(stream, kMaxBinaryArgBytes);
+        if (!read) return Reply{false, lossy_utf8(read.error())};
+        body = std::make_shared<const std::vector<std::uint8_t>>(std::move(read).value());
     }
-    return ByteBuffer(std::move(bytes));
+    Result<PreparedCall> prepared = prepare_call(commands, name, args, std::move(body));
+    if (!prepared) return Reply{false, lossy_utf8(prepared.error())};
+    return run_call(*prepared, facilities);
 }
 
 }  // namespace
@@ -85,17 +78,15 @@ void answer_binary_call(WebKitURISchemeRequest* request, const BridgeTarget& tar
     g_hash_table_unref(params);
     if (command == nullptr || !args.is_object()) return refuse(request, "Malformed command call.");
 
-    Result<ByteBuffer> body = read_body(request);
-    if (!body) return refuse(request, body.error());
-    Result<PreparedCall> prepared = prepare_call(*target.commands, name, args, std::move(body).value());
-    if (!prepared) return refuse(request, prepared.error());
-
+    // The body is read, the call prepared and run on a worker; only the answer comes back here.
+    const Command* known = target.commands->find(name);
+    const TaskKind kind = known != nullptr ? known->kind : TaskKind::LocalWork;
+    GInputStream* stream = webkit_uri_scheme_request_get_http_body(request);  // owned by the task
     g_object_ref(request);
-    Facilities* facilities = target.facilities;
-    const TaskKind kind = prepared->command->kind;
     target.workers->submit(
-        [request, call = std::move(prepared).value(), facilities] {
-            auto reply = std::make_shared<Reply>(run_call(call, *facilities));
+        [request, name, args, stream, commands = target.commands, facilities = target.facilities] {
+            GObjectPtr<GInputStream> body(stream);
+            auto reply = std::make_shared<Reply>(answer(*commands, name, args, body.get(), *facilities));
             post_to_main([request, reply] {
                 finish(request, *reply);
                 g_object_unref(request);

@@ -59,7 +59,9 @@ constexpr const char* kBridgeScript = R"js((() => {
       }),
       (error) => { throw messageOf(error); });
   };
-  const bridge = binaryCalls ? { invoke, send } : { invoke };
+  // Where binary calls go, for a worker of the page to make them itself (the bridge object lives
+  // only on the page's thread): the same requests, answered the same way.
+  const bridge = binaryCalls ? { invoke, send, binaryCalls } : { invoke };
   Object.defineProperty(window, "__DRAVOLIN__", {
     value: Object.freeze({ ...bridge, deployment: Object.freeze(__DEPLOYMENT__) }),
   });

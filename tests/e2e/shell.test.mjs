@@ -105,6 +105,58 @@ describe("the desktop shell", () => {
     assert.deepEqual([picture.width, picture.height, [...picture.rgba]], [1, 1, [255, 0, 0, 255]]);
   });
 
+  test("a worker of the page makes binary calls itself, refused and answered exactly as the page's", async () => {
+    // Each call as [query, body bytes], made by plain fetches on the host's binary-call address.
+    const calls = [
+      ["?command=app:version&args=%7B", []],
+      ["?args=%7B%7D", [0]],
+      ["?command=LCU_STATUS&args=%7B%7D", [0]],
+      [`?command=clipboard:write_png&args=${encodeURIComponent('{"width":2,"height":2}')}`, Array(12).fill(0)],
+      [`?command=clipboard:write_png&args=${encodeURIComponent('{"width":1,"height":1}')}`, [0, 0, 255, 255]],
+    ];
+    const fetchAll = `async (base, calls) => {
+      const answers = [];
+      for (const [query, body] of calls) {
+        try {
+          const response = await fetch(base + query, { method: "POST", body: new Uint8Array(body).buffer, cache: "no-store" });
+          answers.push([response.status, await response.text()]);
+        } catch (error) {
+          answers.push(String(error));
+        }
+      }
+      return answers;
+    }`;
+    const fromPage = await app.runAsync(
+      `const done = arguments[arguments.length - 1];
+       (${fetchAll})(window.__DRAVOLIN__.binaryCalls, arguments[0]).then(done, (error) => done(String(error)));`,
+      calls,
+    );
+    const fromWorker = await app.runAsync(
+      `const done = arguments[arguments.length - 1];
+       const source = "const fetchAll = " + ${JSON.stringify(fetchAll)} +
+         "; onmessage = ({ data }) => fetchAll(data.base, data.calls).then((answers) => postMessage(answers));";
+       const worker = new Worker(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
+       worker.onmessage = ({ data }) => { worker.terminate(); done(data); };
+       worker.onerror = (event) => done("the worker failed: " + event.message);
+       worker.postMessage({ base: window.__DRAVOLIN__.binaryCalls, calls: arguments[0] });`,
+      calls,
+    );
+    const expected = [
+      [400, "Malformed command call."],
+      [400, "Malformed command call."],
+      [400, "Command LCU_STATUS is not allowed in this window."],
+      [400, "The picture's pixels do not match its size: 2 × 2 needs 16 bytes, got 12."],
+      [200, null],
+    ];
+    const read = (answers) =>
+      Array.isArray(answers) ? answers.map(([status, text]) => [status, JSON.parse(text)]) : answers;
+    assert.deepEqual(read(fromPage), expected);
+    assert.deepEqual(read(fromWorker), expected);
+    // The worker's last call put its one blue pixel on the clipboard.
+    const picture = await decodePng(await readClipboard("image/png"));
+    assert.deepEqual([picture.width, picture.height, [...picture.rgba]], [1, 1, [0, 0, 255, 255]]);
+  });
+
   test("answers facility commands and refuses file links", async () => {
     assert.deepEqual(await app.invoke("app:version"), { ok: true, value: "0.5.5" });
     const refused = await app.invoke("opener:open_url", { url: "file:///etc/passwd" });
