@@ -2,8 +2,9 @@
 // page from the click to the moment the clipboard write has resolved (the status then reads
 // "Copied 5 selected picks as an image."); the fetch, draw and read-back (or, on the browser's
 // path, encode) steps come from the measures the copy leaves on the page's performance timeline;
-// the host step is the time from the end of the read-back to the resolved write: handing the
-// pixels over, encoding the PNG and taking the clipboard. While a copy runs the page keeps a timer
+// the host step is the picture worker's call to the host, from sending the pixels to the host's
+// answer: handing them over, encoding the PNG and taking the clipboard (where the page makes the
+// call, the time from the end of the read-back to the resolved write). While a copy runs the page keeps a timer
 // ticking every millisecond it can; the longest gap between two ticks is the longest stretch the
 // interface thread was blocked (and the interface frozen). After each copy xclip reads the
 // clipboard, ImageMagick decodes the PNG whole and its size is checked; then the same pixels are
@@ -122,12 +123,13 @@ try {
            const total = now - start;
            const entry = (name) => performance.getEntriesByName("dravolin:copy-" + name).at(-1);
            const step = (name) => entry(name)?.duration ?? NaN;
-           // The last step in the page: the pixels read back for the host, or the browser's PNG.
-           const last = entry("pixels") ?? entry("encode");
+           // The last measured step: the worker's call to the host, the pixels read back for the
+           // page to send, or the browser's PNG.
+           const last = entry("send") ?? entry("pixels") ?? entry("encode");
            const write = last ? now - (last.startTime + last.duration) : NaN;
            done({
              status, total, fetch: step("fetch"), draw: step("draw"), pixels: step("pixels"),
-             encode: step("encode"), write, blocked,
+             send: step("send"), encode: step("encode"), write, blocked,
            });
          } else setTimeout(check, 1);
        };
@@ -160,6 +162,9 @@ try {
   const values = (name) => runs.map((one) => one[name]);
   const ms = (value) => `${value.toFixed(1)} ms`.padStart(10);
   const hostPath = runs.every((one) => Number.isFinite(one.pixels));
+  // The worker calls the host itself; the page then only hears the answer.
+  const workerCalls = runs.every((one) => Number.isFinite(one.send));
+  const hostStep = (one) => (workerCalls ? one.send : one.write);
   const bareHost = median(runs.map((one) => one.bare.host));
   const bareLibpng = median(runs.map((one) => one.bare.libpng));
   const rest = runs.map(
@@ -168,10 +173,11 @@ try {
       one.fetch -
       one.draw -
       (hostPath ? one.pixels : one.encode) -
+      (workerCalls ? one.send : 0) -
       one.write,
   );
   const row = (label, figure, extra = "") =>
-    console.log(`  ${label.padEnd(46)}${figure}${extra}`);
+    console.log(`  ${label.padEnd(60)}${figure}${extra}`);
   const { width, height, bytes } = runs[0].png;
   console.log(
     `Copy to Clipboard, five picks, ${COPIES} copies, ${width} × ${height} px PNG of ${(bytes / 1024).toFixed(0)} KiB ` +
@@ -190,9 +196,12 @@ try {
   if (hostPath) {
     row("  reading the pixels back (worker)", ms(median(values("pixels"))));
     row(
-      "  host: hand-over, PNG encoding, clipboard",
-      ms(median(values("write"))),
+      workerCalls
+        ? "  host: hand-over, PNG encoding, clipboard (worker's call)"
+        : "  host: hand-over, PNG encoding, clipboard",
+      ms(median(runs.map(hostStep))),
     );
+    if (workerCalls) row("  the host's answer reaching the page", ms(median(values("write"))));
   } else {
     row(
       "  PNG encoding (worker, the browser's encoder)",
@@ -218,7 +227,7 @@ try {
   if (hostPath) {
     row(
       "ratio: host step / host's encoder alone",
-      `${(median(values("write")) / bareHost).toFixed(2)}`.padStart(10),
+      `${(median(runs.map(hostStep)) / bareHost).toFixed(2)}`.padStart(10),
     );
     row(
       "ratio: click to clipboard / host's encoder alone",

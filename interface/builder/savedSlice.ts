@@ -1,6 +1,7 @@
 import type { AppSlice } from "../app/appState";
 import type { BuilderFeatureState } from "./builderFeature";
 import {
+  clipboardHostCalls,
   clipboardTakesPixels,
   writePictureToClipboard,
   writeTextToClipboard,
@@ -105,6 +106,7 @@ export const createSavedSlice: AppSlice<SavedSlice, BuilderFeatureState> = (set,
                 rating,
                 catalog,
                 output: clipboardTakesPixels() ? "pixels" : "png",
+                hostCalls: clipboardHostCalls(),
               })
           : null,
         writePicture: writePictureToClipboard,

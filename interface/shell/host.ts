@@ -6,6 +6,8 @@ interface HostBridge {
   invoke(command: string, args?: Record<string, unknown>): Promise<unknown>;
   /** A call whose one binary argument travels as bytes; hosts without binary calls lack it. */
   send?(command: string, args: Record<string, unknown>, bytes: ArrayBuffer): Promise<unknown>;
+  /** Where `send` makes its calls, for a worker to make them itself. */
+  binaryCalls?: string;
   deployment?: Record<string, unknown>;
 }
 
@@ -27,6 +29,12 @@ export function hasHost(): boolean {
 /** True when the host takes binary arguments (an ArrayBuffer) as bytes. */
 export function hasBinaryCalls(): boolean {
   return typeof bridge()?.send === "function";
+}
+
+/** The address of the host's binary calls; null where it takes none. */
+export function binaryCallsUrl(): string | null {
+  const url = bridge()?.binaryCalls;
+  return hasBinaryCalls() && typeof url === "string" && url !== "" ? url : null;
 }
 
 /** Message of a call made while no desktop host is present. */

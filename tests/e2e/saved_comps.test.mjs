@@ -150,17 +150,33 @@ describe("saved comps and the clipboard in the real app", () => {
       try {
         await until(() => app.run("return document.querySelector(arguments[0])?.disabled === false", COPY), "Copy enabled");
         assert.equal(await app.run("return document.querySelector(arguments[0]).dataset.tooltip", COPY), "Copy to Clipboard");
+        // Every binary call the page itself makes is counted; the picture worker's are not.
+        await app.run(
+          `window.__pageHostCalls = 0;
+           const pageFetch = window.fetch;
+           window.fetch = (input, init) => {
+             if (String(input instanceof Request ? input.url : input).includes("/.host-call")) window.__pageHostCalls += 1;
+             return pageFetch(input, init);
+           };`,
+        );
         // Clicked from a script: the WebDriver click answers only once the page is free again,
         // and encoding the picture holds the page for seconds on a busy machine.
         await app.run("document.querySelector(arguments[0]).click()", COPY);
         await until(async () => (await state(app)).toast?.message === "Copied image", "the copy", 120_000);
         assert.equal((await state(app)).statusMessage, "Copied 5 selected picks as an image.");
 
-        // The host encoded it: the page read the drawn pixels back instead of encoding them.
+        // The host encoded it: the drawn pixels were read back instead of encoded, and sent to the
+        // host by the picture worker, never through the page (whose own calls are counted).
         const steps = await app.run(
           "return performance.getEntriesByType('measure').map((entry) => entry.name).filter((name) => name.startsWith('dravolin:copy-'))",
         );
-        assert.deepEqual(steps, ["dravolin:copy-fetch", "dravolin:copy-draw", "dravolin:copy-pixels"]);
+        assert.deepEqual(steps, [
+          "dravolin:copy-fetch",
+          "dravolin:copy-draw",
+          "dravolin:copy-pixels",
+          "dravolin:copy-send",
+        ]);
+        assert.equal(await app.run("return window.__pageHostCalls"), 0);
 
         // Offered to other programs as a PNG, which decodes whole at the picture's size.
         const targets = (await readClipboard("TARGETS")).toString("utf8").split("\n");

@@ -4,7 +4,7 @@ import {
   type PictureCard,
   drawCompPicture,
 } from "./drawCompPicture";
-import type { ClipboardPicture } from "../../shell/platform/clipboard";
+import { type ClipboardPicture, writePixelsThrough } from "../../shell/platform/clipboard";
 import { type LoadImages, type LoadedImage, PictureFailure, loadImages } from "./pictureImages";
 
 export type PictureResult =
@@ -21,12 +21,20 @@ export type PictureJobCard = Omit<PictureCard, "image"> & { readonly imageUrl: s
 export type PictureJob = Omit<CompPictureInput, "cards"> & {
   readonly cards: readonly PictureJobCard[];
   readonly output: PictureOutput;
+  /**
+   * With "pixels": the host's binary-call address, where the thread that drew the picture sends
+   * its pixels itself to be put on the clipboard (the result is then "written").
+   */
+  readonly hostCalls?: string | null;
 };
 
 /** One step of a render, in milliseconds since the epoch so any thread can place it. */
 export interface PictureStep {
-  /** "encode": the PNG made here; "pixels": the drawn pixels read back instead. */
-  readonly name: "fetch" | "draw" | "encode" | "pixels";
+  /**
+   * "encode": the PNG made here; "pixels": the drawn pixels read back instead; "send": the pixels
+   * handed to the host until it answers that the clipboard holds the picture.
+   */
+  readonly name: "fetch" | "draw" | "encode" | "pixels" | "send";
   readonly start: number;
   readonly end: number;
 }
@@ -97,7 +105,11 @@ export async function runPictureJob(
       }
     });
     if (!picture) throw new PictureFailure(ENCODE_FAILED);
-    return { result: { ok: true, picture }, steps };
+    const hostCalls = job.hostCalls;
+    if (picture.kind !== "pixels" || !hostCalls) return { result: { ok: true, picture }, steps };
+    const written = await timed("send", () => writePixelsThrough(hostCalls, picture));
+    if (!written.ok) throw new PictureFailure(written.message);
+    return { result: { ok: true, picture: { kind: "written" } }, steps };
   } catch (error) {
     const message = error instanceof Error && error.message ? error.message : String(error);
     return { result: { ok: false, message }, steps };

@@ -222,4 +222,47 @@ describe("comp picture renderer", () => {
     await createPictureRenderer(null, here).render(job);
     expect(here).toHaveBeenCalledTimes(2);
   });
+
+  it.each<[string, () => Promise<Response>, PictureRun["result"]]>([
+    [
+      "puts the picture on the clipboard",
+      async () => new Response("null", { status: 200 }),
+      { ok: true, picture: { kind: "written" } },
+    ],
+    [
+      "reports the host's refusal in its words",
+      async () => new Response(JSON.stringify("The system clipboard could not be taken."), { status: 400 }),
+      { ok: false, message: "The system clipboard could not be taken." },
+    ],
+    [
+      "reports a call that never reached the host",
+      async () => {
+        throw new TypeError("Load failed");
+      },
+      { ok: false, message: "Load failed" },
+    ],
+  ])("the worker hands the pixels to the host itself, which %s", async (_case, answer, result) => {
+    const fetch = vi.fn(answer);
+    vi.stubGlobal("fetch", fetch);
+    try {
+      const here = onThisThread();
+      const run = await createPictureRenderer(() => new InProcessWorker(platform()), here).render({
+        ...job,
+        output: "pixels",
+        hostCalls: "dravolin://localhost/.host-call",
+      });
+      expect(run.result).toEqual(result);
+      expect(run.steps.map((step) => step.name)).toEqual(["fetch", "draw", "pixels", "send"]);
+      const [url, init] = fetch.mock.calls[0] as unknown as [string, RequestInit];
+      const sent = new URL(url);
+      expect(`${sent.protocol}//${sent.host}${sent.pathname}`).toBe("dravolin://localhost/.host-call");
+      expect(sent.searchParams.get("command")).toBe("clipboard:write_png");
+      expect(JSON.parse(sent.searchParams.get("args") ?? "")).toEqual(drawnSize);
+      expect(init.method).toBe("POST");
+      expect((init.body as ArrayBuffer).byteLength).toBe(drawnSize.width * drawnSize.height * 4);
+      expect(here).not.toHaveBeenCalled();
+    } finally {
+      vi.unstubAllGlobals();
+    }
+  });
 });

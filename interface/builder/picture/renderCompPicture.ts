@@ -14,8 +14,8 @@ export type { PictureResult } from "./pictureJob";
 
 /*
  * The steps are marked on the page's performance timeline ("dravolin:copy-fetch", "-draw",
- * "-encode" or "-pixels"), wherever they ran, so the copy benchmark can tell where the time goes without a
- * test hook.
+ * "-encode" or "-pixels" and "-send"), wherever they ran, so the copy benchmark can tell where
+ * the time goes without a test hook.
  */
 function markSteps(steps: readonly PictureStep[]) {
   for (const step of steps) {
@@ -56,6 +56,8 @@ export async function renderCompPicture(input: {
   readonly rating: { readonly score: number; readonly tier: RatingTier } | null;
   readonly catalog: Catalog;
   readonly output: PictureOutput;
+  /** See PictureJob.hostCalls. */
+  readonly hostCalls?: string | null;
 }): Promise<PictureResult> {
   try {
     await document.fonts?.ready;
@@ -81,6 +83,7 @@ export async function renderCompPicture(input: {
       fontFamily: CANVAS_FONT_FAMILY,
       scale: pixelScale(window.devicePixelRatio),
       output: input.output,
+      hostCalls: input.hostCalls ?? null,
     });
     markSteps(run.steps);
     return run.result;
