@@ -172,6 +172,7 @@ TEST(AppCommandTable, HoldsExactlyTheCommandsTheInterfaceMayCall) {
         "app:identifier",
         "opener:open_url",
         "opener:reveal_item_in_dir",
+        "clipboard:write_png",
         "updater:check",
         "updater:download",
         "updater:install",

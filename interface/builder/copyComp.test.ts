@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
-import type { ClipboardResult } from "../shell/platform/clipboard";
+import type { ClipboardPicture, ClipboardResult } from "../shell/platform/clipboard";
 import { type CopyGateways, RENDERING_STATUS, copyComp } from "./copyComp";
 import type { Pairing } from "./model/pairings";
 
@@ -19,13 +19,13 @@ const pairing = (positionIndex: number): Pairing => ({
 });
 
 const OK: ClipboardResult = { ok: true };
-const png = new Blob(["png"], { type: "image/png" });
+const picture: ClipboardPicture = { kind: "pixels", width: 2, height: 1, pixels: new ArrayBuffer(8) };
 
 function gateways(fields: Partial<CopyGateways> = {}) {
   const writeText = vi.fn(fields.writeText ?? (async (_text: string) => OK));
   return {
-    renderPicture: async () => ({ ok: true as const, png }),
-    writePng: vi.fn(async (_png: Blob) => OK),
+    renderPicture: async () => ({ ok: true as const, picture }),
+    writePicture: vi.fn(async (_picture: ClipboardPicture) => OK),
     ...fields,
     writeText,
   };
@@ -37,7 +37,7 @@ describe("Copy to Clipboard", () => {
     const rendering = vi.fn();
     const outcome = await copyComp({ pairings: [pairing(0), pairing(1)], ratingScore: null }, io, rendering);
     expect(rendering).toHaveBeenCalledWith(RENDERING_STATUS);
-    expect(io.writePng).toHaveBeenCalledWith(png);
+    expect(io.writePicture).toHaveBeenCalledWith(picture);
     expect(io.writeText).not.toHaveBeenCalled();
     expect(outcome).toEqual({
       status: "Copied 2 selected picks as an image.",
@@ -55,7 +55,7 @@ describe("Copy to Clipboard", () => {
       toast: { kind: "error", message: "Nothing to copy" },
     });
     expect(rendering).not.toHaveBeenCalled();
-    expect(io.writePng).not.toHaveBeenCalled();
+    expect(io.writePicture).not.toHaveBeenCalled();
     expect(io.writeText).not.toHaveBeenCalled();
   });
 
@@ -69,7 +69,7 @@ describe("Copy to Clipboard", () => {
     [
       "a clipboard without images",
       {
-        writePng: async (): Promise<ClipboardResult> => ({
+        writePicture: async (): Promise<ClipboardResult> => ({
           ok: false,
           code: "unsupported",
           message: "Image clipboard is not supported in this WebView.",

@@ -1,4 +1,4 @@
-import type { ClipboardResult } from "../shell/platform/clipboard";
+import type { ClipboardPicture, ClipboardResult } from "../shell/platform/clipboard";
 import type { AppState } from "../app/appState";
 import { compTextTable } from "./model/compText";
 import type { Pairing } from "./model/pairings";
@@ -14,7 +14,7 @@ export interface CopyOutcome {
 export interface CopyGateways {
   /** Null while no catalog is loaded. */
   renderPicture: (() => Promise<PictureResult>) | null;
-  writePng(png: Blob): Promise<ClipboardResult>;
+  writePicture(picture: ClipboardPicture): Promise<ClipboardResult>;
   writeText(text: string): Promise<ClipboardResult>;
 }
 
@@ -26,7 +26,7 @@ async function copyPicture(gateways: CopyGateways): Promise<{ ok: true } | { ok:
   if (!gateways.renderPicture) return { ok: false, message: "Catalog is not loaded." };
   const picture = await gateways.renderPicture();
   if (!picture.ok) return picture;
-  return gateways.writePng(picture.png);
+  return gateways.writePicture(picture.picture);
 }
 
 /**

@@ -1,6 +1,11 @@
 import type { AppSlice } from "../app/appState";
 import type { BuilderFeatureState } from "./builderFeature";
-import { writePngToClipboard, writeTextToClipboard } from "../shell/platform/clipboard";
+import {
+  clipboardHostCalls,
+  clipboardTakesPixels,
+  writePictureToClipboard,
+  writeTextToClipboard,
+} from "../shell/platform/clipboard";
 import { copyComp } from "./copyComp";
 import { slotsKeptValid } from "./slotActions";
 import { selectCopyRating, selectPairings } from "./exportSelectors";
@@ -94,8 +99,17 @@ export const createSavedSlice: AppSlice<SavedSlice, BuilderFeatureState> = (set,
     const outcome = await copyComp(
       { pairings: filled, ratingScore: rating?.score ?? null },
       {
-        renderPicture: catalog ? () => renderCompPicture({ pairings: filled, rating, catalog }) : null,
-        writePng: writePngToClipboard,
+        renderPicture: catalog
+          ? () =>
+              renderCompPicture({
+                pairings: filled,
+                rating,
+                catalog,
+                output: clipboardTakesPixels() ? "pixels" : "png",
+                hostCalls: clipboardHostCalls(),
+              })
+          : null,
+        writePicture: writePictureToClipboard,
         writeText: writeTextToClipboard,
       },
       (status) => get().setStatusMessage(status),

@@ -44,6 +44,11 @@ export interface HostCommandMap {
   "app:identifier": Command<NoArgs, string>;
   "opener:open_url": Command<{ url: string }, null>;
   "opener:reveal_item_in_dir": Command<{ path: string }, null>;
+  /**
+   * Encodes the pixels (RGBA, width × height × 4 bytes, as a canvas reads them back) as a PNG and
+   * puts it on the system clipboard. The pixels travel as binary data, not inside the JSON.
+   */
+  "clipboard:write_png": Command<{ width: number; height: number; pixels: ArrayBuffer }, null>;
   /** The newer release the update feed offers, or null when this build is current. */
   "updater:check": Command<NoArgs, UpdateOffer | null>;
   "updater:download": Command<{ handle: number }, null>;

@@ -30,6 +30,27 @@ describe("host commands", () => {
     await expect(invoke("sync_local_collection")).rejects.toBe("Unknown command.");
   });
 
+  it("sends a binary argument as bytes beside the other arguments, and only to a host that takes them", async () => {
+    const invokeBridge = vi.fn(async () => null);
+    const send = vi.fn(async () => null);
+    window.__DRAVOLIN__ = { invoke: invokeBridge, send };
+    const pixels = new ArrayBuffer(16);
+    await expect(invoke("clipboard:write_png", { width: 2, height: 2, pixels })).resolves.toBeNull();
+    expect(send).toHaveBeenCalledWith("clipboard:write_png", { width: 2, height: 2 }, pixels);
+    expect(invokeBridge).not.toHaveBeenCalled();
+
+    send.mockImplementationOnce(() => Promise.reject(new Error("The system clipboard could not be taken.")));
+    await expect(invoke("clipboard:write_png", { width: 2, height: 2, pixels })).rejects.toBe(
+      "The system clipboard could not be taken.",
+    );
+
+    window.__DRAVOLIN__ = { invoke: invokeBridge };
+    await expect(invoke("clipboard:write_png", { width: 2, height: 2, pixels })).rejects.toBe(
+      "The Dravolin desktop host cannot take binary data for clipboard:write_png.",
+    );
+    expect(invokeBridge).not.toHaveBeenCalled();
+  });
+
   it("without the desktop host: no local art, and other commands reject with the no-host text", async () => {
     await expect(
       requestLocalLoadScreen({ championSlug: "Ahri", championKey: 103, skinNum: 0, loadScreenPath: null }),

@@ -17,9 +17,16 @@ std::optional<std::int64_t> Args::integer(std::string_view key) const {
     return it->second;
 }
 
+ByteBuffer Args::bytes(std::string_view key) const {
+    auto it = bytes_.find(key);
+    return it == bytes_.end() ? nullptr : it->second;
+}
+
 void Args::set_text(std::string key, std::string value) { texts_[std::move(key)] = std::move(value); }
 
 void Args::set_integer(std::string key, std::int64_t value) { integers_[std::move(key)] = value; }
+
+void Args::set_bytes(std::string key, ByteBuffer value) { bytes_[std::move(key)] = std::move(value); }
 
 namespace {
 
@@ -53,12 +60,28 @@ std::optional<std::int64_t> as_int64(const Json& value) {
 
 }  // namespace
 
-Result<Args> decode_args(std::string_view command, std::span<const ArgSpec> declared, const Json& args) {
+Result<Args> decode_args(std::string_view command, std::span<const ArgSpec> declared, const Json& args,
+                         ByteBuffer body) {
     if (!args.is_object() && !args.is_null())
         return fail("Invalid arguments for command " + std::string(command) + ": expected an object, got " +
                     type_name(args) + ".");
     Args decoded;
+    bool body_taken = false;
     for (const ArgSpec& arg : declared) {
+        if (arg.type == ArgType::Bytes) {
+            // Only the body of a binary call carries bytes; a JSON value in their place is refused
+            // rather than ignored, so a caller that sends them the wrong way learns it at once.
+            if (args.is_object() && args.contains(arg.key) && !args[arg.key].is_null())
+                return fail(
+                    arg_error(command, arg.key, "must be sent as binary data, not as " + type_name(args[arg.key])));
+            if (body == nullptr || body_taken) {
+                if (arg.required) return fail(arg_error(command, arg.key, "is missing (it is sent as binary data)"));
+                continue;
+            }
+            decoded.set_bytes(arg.key, body);
+            body_taken = true;
+            continue;
+        }
         const Json* value = nullptr;
         if (args.is_object()) {
             auto it = args.find(arg.key);
@@ -82,8 +105,11 @@ Result<Args> decode_args(std::string_view command, std::span<const ArgSpec> decl
                 decoded.set_integer(arg.key, *number);
                 break;
             }
+            case ArgType::Bytes: break;  // taken from the body above
         }
     }
+    if (body != nullptr && !body_taken)
+        return fail("Invalid arguments for command " + std::string(command) + ": it takes no binary data.");
     return decoded;
 }
 

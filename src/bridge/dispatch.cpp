@@ -7,10 +7,10 @@
 
 namespace dravolin {
 
-Result<PreparedCall> prepare_call(const CommandTable& table, std::string_view name, const Json& args) {
+Result<PreparedCall> prepare_call(const CommandTable& table, std::string_view name, const Json& args, ByteBuffer body) {
     const Command* command = table.find(name);
     if (command == nullptr) return fail("Command " + std::string(name) + " is not allowed in this window.");
-    auto decoded = decode_args(name, command->args, args);
+    auto decoded = decode_args(name, command->args, args, std::move(body));
     if (!decoded) return fail(decoded.error());
     return PreparedCall{command, std::move(decoded).value()};
 }

@@ -23,8 +23,10 @@ struct Reply {
 };
 
 // Refuses names the table does not hold (exact, case-sensitive: the table is the whole of what the
-// interface may call) and arguments that do not decode, each with the shell's own message.
-Result<PreparedCall> prepare_call(const CommandTable& table, std::string_view name, const Json& args);
+// interface may call) and arguments that do not decode, each with the shell's own message. `body`
+// is a binary call's data (see decode_args).
+Result<PreparedCall> prepare_call(const CommandTable& table, std::string_view name, const Json& args,
+                                  ByteBuffer body = nullptr);
 
 // Runs the body and serialises its result. Results and messages are always valid UTF-8 (U+FFFD
 // for what is not). A body that throws becomes a rejection with a fixed message: a library's

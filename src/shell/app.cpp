@@ -75,7 +75,7 @@ std::unique_ptr<InstanceLock> take_instance(const AppContext& context, int& exit
 }
 
 // Step 3: the web context: storage in the data folders, the user's languages, the two schemes.
-GObjectPtr<WebKitWebContext> make_web_context(AppContext& context) {
+GObjectPtr<WebKitWebContext> make_web_context(AppContext& context, const AppScheme& app_scheme) {
     GObjectPtr<WebKitWebsiteDataManager> data(webkit_website_data_manager_new(
         "base-data-directory", context.data_dir.c_str(), "base-cache-directory", context.cache_dir.c_str(), nullptr));
     GObjectPtr<WebKitWebContext> web_context(webkit_web_context_new_with_website_data_manager(data.get()));
@@ -86,7 +86,7 @@ GObjectPtr<WebKitWebContext> make_web_context(AppContext& context) {
         languages.push_back(nullptr);
         webkit_web_context_set_preferred_languages(web_context.get(), languages.data());
     }
-    register_app_scheme(web_context.get(), context.config.scheme.c_str(), &context.interface_files);
+    register_app_scheme(web_context.get(), context.config.scheme.c_str(), &app_scheme);
     register_asset_scheme(web_context.get(), &context.asset_scope);
     return web_context;
 }
@@ -175,13 +175,15 @@ int run(AppContext& context) {
     }
     window = create_main_window(context.config.window, context.interface_files);
 
-    GObjectPtr<WebKitWebContext> web_context = make_web_context(context);
+    AppScheme app_scheme{&context.interface_files};
+    GObjectPtr<WebKitWebContext> web_context = make_web_context(context, app_scheme);
     GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
     WebKitWebView* view = make_view(web_context.get(), content.get(), context);
     if (context.automation) allow_automation(web_context.get(), view, context);
 
     Bridge bridge(context, window, view);
     bridge.connect(content.get(), view, context.deployment);
+    app_scheme.calls = &bridge.target;
     if (g_getenv("DRAVOLIN_REPORT_FIRST_PAINT") != nullptr) report_first_paint(content.get());
 
     show(window, view, context);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "binary_calls.h"
 #include "bridge/dispatch.h"
 #include "gobject_ptr.h"
 #include "main_thread.h"
@@ -16,38 +17,55 @@ constexpr const char* kHandler = "dravolin";
 // The page sees invoke() resolve with the command's JSON value or reject with its message text.
 constexpr const char* kBridgeScript = R"js((() => {
   const channel = window.webkit.messageHandlers.dravolin;
+  const binaryCalls = __BINARY_CALLS__;
+  // A rejection carries its message as a JSON string, so that the whole text arrives.
+  const textOf = (raw) => {
+    try {
+      const text = JSON.parse(raw);
+      return typeof text === "string" ? text : raw;
+    } catch {
+      return raw;
+    }
+  };
+  const messageOf = (error) => textOf(error && typeof error.message === "string" ? error.message : String(error));
+  const encoded = (command, args) => JSON.stringify({ command: String(command), args: args === undefined ? {} : args });
   const invoke = (command, args) => {
     let message;
     try {
-      message = JSON.stringify({ command: String(command), args: args === undefined ? {} : args });
+      message = encoded(command, args);
     } catch (error) {
       return Promise.reject(`Arguments for ${command} could not be encoded: ${error.message}`);
     }
-    // A rejection carries its message as a JSON string, so that the whole text arrives.
-    const messageOf = (error) => {
-      const raw = error && typeof error.message === "string" ? error.message : String(error);
-      try {
-        const text = JSON.parse(raw);
-        return typeof text === "string" ? text : raw;
-      } catch {
-        return raw;
-      }
-    };
     // A data URL comes as it stands (a load-screen picture's runs to hundreds of kilobytes); every
     // other result is JSON text, which never begins with "data:".
     return channel.postMessage(message).then(
       (text) => (text.startsWith("data:") ? text : JSON.parse(text)),
       (error) => { throw messageOf(error); });
   };
+  // A command whose binary argument (an ArrayBuffer) travels as the body of a request on the app's
+  // scheme, as bytes; the other arguments and the answer are as invoke's.
+  const send = (command, args, bytes) => {
+    let url;
+    try {
+      url = `${binaryCalls}?command=${encodeURIComponent(String(command))}` +
+        `&args=${encodeURIComponent(JSON.stringify(args === undefined ? {} : args))}`;
+    } catch (error) {
+      return Promise.reject(`Arguments for ${command} could not be encoded: ${error.message}`);
+    }
+    return fetch(url, { method: "POST", body: bytes, cache: "no-store" }).then(
+      (response) => response.text().then((text) => {
+        if (!response.ok) throw textOf(text);
+        return JSON.parse(text);
+      }),
+      (error) => { throw messageOf(error); });
+  };
+  // Where binary calls go, for a worker of the page to make them itself (the bridge object lives
+  // only on the page's thread): the same requests, answered the same way.
+  const bridge = binaryCalls ? { invoke, send, binaryCalls } : { invoke };
   Object.defineProperty(window, "__DRAVOLIN__", {
-    value: Object.freeze({ invoke, deployment: Object.freeze(__DEPLOYMENT__) }),
+    value: Object.freeze({ ...bridge, deployment: Object.freeze(__DEPLOYMENT__) }),
   });
 })();)js";
-
-bool shows_interface(WebKitWebView* view, const std::string& origin) {
-    const gchar* uri = webkit_web_view_get_uri(view);
-    return uri != nullptr && std::string_view(uri).starts_with(origin + "/");
-}
 
 // One reply in flight: kept alive (reply and its JS context) until the worker's answer is delivered.
 struct PendingReply {
@@ -110,8 +128,16 @@ gboolean on_invoke(WebKitUserContentManager*, JSCValue* message, WebKitScriptMes
 
 }  // namespace
 
-std::string bridge_script(const Json& deployment) {
+bool shows_interface(WebKitWebView* view, const std::string& origin) {
+    const gchar* uri = webkit_web_view_get_uri(view);
+    return uri != nullptr && std::string_view(uri).starts_with(origin + "/");
+}
+
+std::string bridge_script(const Json& deployment, const std::string& binary_calls_url) {
     std::string script = kBridgeScript;
+    const std::string calls_placeholder = "__BINARY_CALLS__";
+    script.replace(script.find(calls_placeholder), calls_placeholder.size(),
+                   Json(binary_calls_url).dump(-1, ' ', true, Json::error_handler_t::replace));
     const std::string placeholder = "__DEPLOYMENT__";
     // JSON text is a valid JavaScript expression; the dump escapes everything outside ASCII, so no
     // line separator or other character can end the expression early. Values are checked when
@@ -125,7 +151,14 @@ std::string bridge_script(const Json& deployment) {
 void install_bridge(WebKitUserContentManager* manager, BridgeTarget* target, const Json& deployment) {
     g_signal_connect(manager, "script-message-with-reply-received::dravolin", G_CALLBACK(on_invoke), target);
     webkit_user_content_manager_register_script_message_handler_with_reply(manager, kHandler, nullptr);
-    const std::string source = bridge_script(deployment);
+#ifdef DRAVOLIN_DEV_SERVER
+    // The page comes from the development server, another origin than the app's scheme: the
+    // interface then takes the browser's paths for what would be binary calls.
+    const std::string binary_calls_url;
+#else
+    const std::string binary_calls_url = target->page_origin + kBinaryCallPath;
+#endif
+    const std::string source = bridge_script(deployment, binary_calls_url);
     WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
     webkit_user_content_manager_add_script(manager, script);

@@ -21,8 +21,12 @@ struct BridgeTarget {
     std::string page_origin;  // e.g. "dravolin://localhost"
 };
 
+// Whether the view shows the interface itself: commands are answered only then.
+bool shows_interface(WebKitWebView* view, const std::string& origin);
+
 // The document-start script: the bridge object plus the deployment settings for the interface.
-std::string bridge_script(const Json& deployment);
+// `binary_calls_url` is where binary calls go (see binary_calls.h); empty, the bridge offers none.
+std::string bridge_script(const Json& deployment, const std::string& binary_calls_url);
 
 // Installs the script and the message handler on `manager`, before the first load. `target`
 // must outlive the web view.

@@ -2,6 +2,8 @@
 
 #include <gio/gio.h>
 
+#include <memory>
+
 #include "gobject_ptr.h"
 #include "main_thread.h"
 
@@ -24,6 +26,29 @@ void on_picker_response(GtkNativeDialog* dialog, gint response, gpointer data) {
     }
     g_object_unref(dialog);
     request->deliver(std::move(folder));
+}
+
+// The clipboard keeps the encoded file and hands it to every program that asks for it, until
+// another program takes the clipboard.
+void serve_png(GtkClipboard*, GtkSelectionData* selection, guint, gpointer owner) {
+    const auto* png = static_cast<const std::string*>(owner);
+    gtk_selection_data_set(selection, gdk_atom_intern_static_string("image/png"), 8,
+                           reinterpret_cast<const guchar*>(png->data()), static_cast<gint>(png->size()));
+}
+
+void release_png(GtkClipboard*, gpointer owner) { delete static_cast<std::string*>(owner); }
+
+std::optional<std::string> put_png_on_clipboard(std::string png) {
+    static const GtkTargetEntry targets[] = {{const_cast<gchar*>("image/png"), 0, 0}};
+    auto* owned = new std::string(std::move(png));
+    GtkClipboard* clipboard = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
+    if (!gtk_clipboard_set_with_data(clipboard, targets, G_N_ELEMENTS(targets), serve_png, release_png, owned)) {
+        delete owned;
+        return "The system clipboard could not be taken.";
+    }
+    // A clipboard manager, where the desktop runs one, keeps the picture after the app closes.
+    gtk_clipboard_set_can_store(clipboard, nullptr, 0);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -76,6 +101,12 @@ std::optional<std::string> GtkFacilities::reveal_item(const std::string& path) {
     GObjectPtr<GFile> parent(g_file_get_parent(file.get()));
     GCharPtr parent_uri(g_file_get_uri(parent ? parent.get() : file.get()));
     return open_external(parent_uri.get());
+}
+
+std::optional<std::string> GtkFacilities::offer_png(std::string png) {
+    auto shared = std::make_shared<std::string>(std::move(png));
+    return await_on_main<MaybeText>(
+        [shared](std::function<void(MaybeText)> deliver) { deliver(put_png_on_clipboard(std::move(*shared))); });
 }
 
 void GtkFacilities::relaunch(const std::string& executable) {

@@ -1,6 +1,7 @@
 #pragma once
-// The shell's side of what command bodies may ask for: the native folder picker, the system opener
-// (each run on the main thread while the calling worker waits) and the restart after an update.
+// The shell's side of what command bodies may ask for: the native folder picker, the system opener,
+// the clipboard (each run on the main thread while the calling worker waits) and the restart after
+// an update.
 
 #include <gtk/gtk.h>
 
@@ -19,6 +20,7 @@ public:
     std::optional<std::string> open_external(const std::string& url) override;
     std::optional<std::string> reveal_item(const std::string& path) override;
     void relaunch(const std::string& executable) override;
+    std::optional<std::string> offer_png(std::string png) override;
 
     // What relaunch asked to start once the event loop has ended. Main thread only.
     const std::optional<std::string>& relaunch_target() const { return relaunch_target_; }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "binary_calls.h"
 #include "gobject_ptr.h"
 
 namespace dravolin::shell {
@@ -37,8 +38,9 @@ GBytes* bytes_of(std::string&& text) {
 }
 
 void serve_interface_file(WebKitURISchemeRequest* request, gpointer data) {
-    const auto* files = static_cast<const AssetTable*>(data);
-    const EmbeddedFile* file = files->find(webkit_uri_scheme_request_get_path(request));
+    const auto* app = static_cast<const AppScheme*>(data);
+    if (app->calls != nullptr && is_binary_call(request)) return answer_binary_call(request, *app->calls);
+    const EmbeddedFile* file = app->files->find(webkit_uri_scheme_request_get_path(request));
     if (file == nullptr) return finish_text(request, 404, "Not Found");
     std::optional<std::string> content = decompress(*file);
     if (!content) return finish_text(request, 500, "Internal Server Error");
@@ -63,9 +65,8 @@ void serve_local_file(WebKitURISchemeRequest* request, gpointer data) {
 
 }  // namespace
 
-void register_app_scheme(WebKitWebContext* context, const char* scheme, const AssetTable* files) {
-    webkit_web_context_register_uri_scheme(context, scheme, serve_interface_file, const_cast<AssetTable*>(files),
-                                           nullptr);
+void register_app_scheme(WebKitWebContext* context, const char* scheme, const AppScheme* app) {
+    webkit_web_context_register_uri_scheme(context, scheme, serve_interface_file, const_cast<AppScheme*>(app), nullptr);
     WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
     webkit_security_manager_register_uri_scheme_as_secure(security, scheme);
     webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme);

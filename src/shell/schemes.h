@@ -7,12 +7,20 @@
 #include <string>
 
 #include "asset_scope.h"
+#include "bridge.h"
 #include "embedded_assets.h"
 
 namespace dravolin::shell {
 
-// `files` and `scope` must outlive the web context.
-void register_app_scheme(WebKitWebContext* context, const char* scheme, const AssetTable* files);
+// What the app's scheme answers from: the interface's files, and the binary command calls once the
+// bridge is up (until then such a call finds no file).
+struct AppScheme {
+    const AssetTable* files;
+    const BridgeTarget* calls = nullptr;
+};
+
+// `app` and `scope` must outlive the web context.
+void register_app_scheme(WebKitWebContext* context, const char* scheme, const AppScheme* app);
 void register_asset_scheme(WebKitWebContext* context, const AssetScope* scope);
 
 // Opens the embedded HTML page at `path` under its address `url` on the app's scheme, handing the

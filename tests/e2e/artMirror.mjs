@@ -54,3 +54,26 @@ export async function readClipboard(target) {
   });
   return stdout;
 }
+
+/** Runs a program with `input` on its standard input; resolves with its standard output. */
+function pipeThrough(program, args, input) {
+  return new Promise((resolve, reject) => {
+    const child = execFile(program, args, { encoding: "buffer", maxBuffer: 1 << 27 }, (error, stdout) =>
+      error ? reject(error) : resolve(stdout),
+    );
+    child.stdin.end(input);
+  });
+}
+
+/**
+ * Decodes a PNG whole with ImageMagick, an independent reader: a damaged file fails here where its
+ * header alone would still read well. Resolves with its size and its RGBA pixels.
+ */
+export async function decodePng(png) {
+  const [width, height] = (await pipeThrough("identify", ["-format", "%w %h", "png:-"], png))
+    .toString("utf8")
+    .split(" ")
+    .map(Number);
+  const rgba = await pipeThrough("convert", ["png:-", "-depth", "8", "rgba:-"], png);
+  return { width, height, rgba };
+}

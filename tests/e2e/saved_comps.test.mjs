@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
-import { readClipboard, startArtMirror } from "./artMirror.mjs";
+import { decodePng, readClipboard, startArtMirror } from "./artMirror.mjs";
 import { startApp, storedSlot, until } from "./harness.mjs";
 
 const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
@@ -150,16 +150,47 @@ describe("saved comps and the clipboard in the real app", () => {
       try {
         await until(() => app.run("return document.querySelector(arguments[0])?.disabled === false", COPY), "Copy enabled");
         assert.equal(await app.run("return document.querySelector(arguments[0]).dataset.tooltip", COPY), "Copy to Clipboard");
+        // Every binary call the page itself makes is counted; the picture worker's are not.
+        await app.run(
+          `window.__pageHostCalls = 0;
+           const pageFetch = window.fetch;
+           window.fetch = (input, init) => {
+             if (String(input instanceof Request ? input.url : input).includes("/.host-call")) window.__pageHostCalls += 1;
+             return pageFetch(input, init);
+           };`,
+        );
         // Clicked from a script: the WebDriver click answers only once the page is free again,
         // and encoding the picture holds the page for seconds on a busy machine.
         await app.run("document.querySelector(arguments[0]).click()", COPY);
         await until(async () => (await state(app)).toast?.message === "Copied image", "the copy", 120_000);
         assert.equal((await state(app)).statusMessage, "Copied 5 selected picks as an image.");
 
+        // The host encoded it: the drawn pixels were read back instead of encoded, and sent to the
+        // host by the picture worker, never through the page (whose own calls are counted).
+        const steps = await app.run(
+          "return performance.getEntriesByType('measure').map((entry) => entry.name).filter((name) => name.startsWith('dravolin:copy-'))",
+        );
+        assert.deepEqual(steps, [
+          "dravolin:copy-fetch",
+          "dravolin:copy-draw",
+          "dravolin:copy-pixels",
+          "dravolin:copy-send",
+        ]);
+        assert.equal(await app.run("return window.__pageHostCalls"), 0);
+
+        // Offered to other programs as a PNG, which decodes whole at the picture's size.
+        const targets = (await readClipboard("TARGETS")).toString("utf8").split("\n");
+        assert.ok(targets.includes("image/png"), `the clipboard offers ${targets.join(", ")}`);
         const png = await readClipboard("image/png");
         assert.equal(png.subarray(0, 8).toString("hex"), "89504e470d0a1a0a");
         const scale = Math.min(4, Math.max(3, await app.run("return window.devicePixelRatio || 1"))) * 0.5;
-        assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [Math.round(1416 * scale), Math.round(696 * scale)]);
+        const size = [Math.round(1416 * scale), Math.round(696 * scale)];
+        const decoded = await decodePng(png);
+        assert.deepEqual([decoded.width, decoded.height], size);
+        assert.equal(decoded.rgba.length, size[0] * size[1] * 4);
+        // Drawn, not blank: the picture is opaque (its background covers it) and not one colour.
+        assert.equal(decoded.rgba[3], 255);
+        assert.ok(new Set(decoded.rgba.subarray(0, 4 * size[0] * 40)).size > 8, "the picture has content");
       } finally {
         await app.stop({ clean: true });
       }

@@ -4,6 +4,7 @@ import { mkdir, readFile, rm, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
+import { decodePng, readClipboard } from "./artMirror.mjs";
 import { APP_BINARY, startApp, tempDir, waitFor } from "./harness.mjs";
 
 describe("the desktop shell", () => {
@@ -55,6 +56,105 @@ describe("the desktop shell", () => {
       assert.equal(typeof reply.error, "string", name);
       assert.match(reply.error, message, name);
     }
+  });
+
+  test("binary calls carry their bytes to the same command table, checks and messages", async () => {
+    const send = (command, args, bytes) =>
+      app.runAsync(
+        `const done = arguments[arguments.length - 1];
+         window.__DRAVOLIN__.send(arguments[0], arguments[1], new Uint8Array(arguments[2]).buffer).then(
+           (value) => done({ ok: true, value }),
+           (error) => done({ ok: false, error }));`,
+        command,
+        args,
+        bytes,
+      );
+    const cases = [
+      ["LCU_STATUS", {}, [0], "Command LCU_STATUS is not allowed in this window."],
+      ["app:version", {}, [0], "Invalid arguments for command app:version: it takes no binary data."],
+      [
+        "clipboard:write_png",
+        { width: 2, height: 2 },
+        Array(12).fill(0),
+        "The picture's pixels do not match its size: 2 × 2 needs 16 bytes, got 12.",
+      ],
+      ["clipboard:write_png", { width: 0, height: 2 }, [], "The picture's width must be between 1 and 16384 pixels."],
+    ];
+    for (const [command, args, bytes, error] of cases)
+      assert.deepEqual(await send(command, args, bytes), { ok: false, error }, `${command} ${JSON.stringify(args)}`);
+    // The JSON bridge cannot carry the pixels, and says how they travel.
+    assert.deepEqual(await app.invoke("clipboard:write_png", { width: 1, height: 1 }), {
+      ok: false,
+      error: "Invalid arguments for command clipboard:write_png: pixels is missing (it is sent as binary data).",
+    });
+    const malformed = await app.runAsync(
+      `const done = arguments[arguments.length - 1];
+       fetch("/.host-call?command=app:version&args=%7B", { method: "POST" })
+         .then(async (r) => done([r.status, await r.text()]), (e) => done(String(e)));`,
+    );
+    assert.deepEqual(malformed, [400, '"Malformed command call."']);
+
+    // One opaque red pixel reaches the clipboard as a PNG other programs can read.
+    assert.deepEqual(await send("clipboard:write_png", { width: 1, height: 1 }, [255, 0, 0, 255]), {
+      ok: true,
+      value: null,
+    });
+    const targets = (await readClipboard("TARGETS")).toString("utf8").split("\n");
+    assert.ok(targets.includes("image/png"), `the clipboard offers ${targets.join(", ")}`);
+    const picture = await decodePng(await readClipboard("image/png"));
+    assert.deepEqual([picture.width, picture.height, [...picture.rgba]], [1, 1, [255, 0, 0, 255]]);
+  });
+
+  test("a worker of the page makes binary calls itself, refused and answered exactly as the page's", async () => {
+    // Each call as [query, body bytes], made by plain fetches on the host's binary-call address.
+    const calls = [
+      ["?command=app:version&args=%7B", []],
+      ["?args=%7B%7D", [0]],
+      ["?command=LCU_STATUS&args=%7B%7D", [0]],
+      [`?command=clipboard:write_png&args=${encodeURIComponent('{"width":2,"height":2}')}`, Array(12).fill(0)],
+      [`?command=clipboard:write_png&args=${encodeURIComponent('{"width":1,"height":1}')}`, [0, 0, 255, 255]],
+    ];
+    const fetchAll = `async (base, calls) => {
+      const answers = [];
+      for (const [query, body] of calls) {
+        try {
+          const response = await fetch(base + query, { method: "POST", body: new Uint8Array(body).buffer, cache: "no-store" });
+          answers.push([response.status, await response.text()]);
+        } catch (error) {
+          answers.push(String(error));
+        }
+      }
+      return answers;
+    }`;
+    const fromPage = await app.runAsync(
+      `const done = arguments[arguments.length - 1];
+       (${fetchAll})(window.__DRAVOLIN__.binaryCalls, arguments[0]).then(done, (error) => done(String(error)));`,
+      calls,
+    );
+    const fromWorker = await app.runAsync(
+      `const done = arguments[arguments.length - 1];
+       const source = "const fetchAll = " + ${JSON.stringify(fetchAll)} +
+         "; onmessage = ({ data }) => fetchAll(data.base, data.calls).then((answers) => postMessage(answers));";
+       const worker = new Worker(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
+       worker.onmessage = ({ data }) => { worker.terminate(); done(data); };
+       worker.onerror = (event) => done("the worker failed: " + event.message);
+       worker.postMessage({ base: window.__DRAVOLIN__.binaryCalls, calls: arguments[0] });`,
+      calls,
+    );
+    const expected = [
+      [400, "Malformed command call."],
+      [400, "Malformed command call."],
+      [400, "Command LCU_STATUS is not allowed in this window."],
+      [400, "The picture's pixels do not match its size: 2 × 2 needs 16 bytes, got 12."],
+      [200, null],
+    ];
+    const read = (answers) =>
+      Array.isArray(answers) ? answers.map(([status, text]) => [status, JSON.parse(text)]) : answers;
+    assert.deepEqual(read(fromPage), expected);
+    assert.deepEqual(read(fromWorker), expected);
+    // The worker's last call put its one blue pixel on the clipboard.
+    const picture = await decodePng(await readClipboard("image/png"));
+    assert.deepEqual([picture.width, picture.height, [...picture.rgba]], [1, 1, [0, 0, 255, 255]]);
   });
 
   test("answers facility commands and refuses file links", async () => {

@@ -8,13 +8,14 @@
 
 namespace dravolin {
 
-// Facilities for tests: the folder picker answers `picked_folder`; opened URLs, revealed paths and
-// relaunches are recorded instead of reaching the system.
+// Facilities for tests: the folder picker answers `picked_folder`; opened URLs, revealed paths,
+// relaunches and clipboard pictures are recorded instead of reaching the system.
 class FakeFacilities : public Facilities {
 public:
     std::optional<std::string> picked_folder;
     std::optional<std::string> open_error;
-    std::vector<std::string> dialog_titles, opened, revealed, relaunched;
+    std::optional<std::string> clipboard_error;
+    std::vector<std::string> dialog_titles, opened, revealed, relaunched, clipboard_pngs;
 
     std::optional<std::string> pick_folder(const std::string& title) override {
         std::lock_guard lock(mutex_);
@@ -34,6 +35,12 @@ public:
     void relaunch(const std::string& executable) override {
         std::lock_guard lock(mutex_);
         relaunched.push_back(executable);
+    }
+    std::optional<std::string> offer_png(std::string png) override {
+        std::lock_guard lock(mutex_);
+        if (clipboard_error) return clipboard_error;
+        clipboard_pngs.push_back(std::move(png));
+        return std::nullopt;
     }
 
 private:

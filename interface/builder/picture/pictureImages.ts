@@ -50,13 +50,73 @@ async function loadImage(url: string): Promise<LoadedImage> {
 
 export type LoadImages = (urls: readonly string[]) => Promise<LoadedImage[]>;
 
-/** Every picture, fetched side by side; when one fails the others are released again. */
-export const loadImages: LoadImages = async (urls) => {
-  const settled = await Promise.allSettled(urls.map(loadImage));
-  const failed = settled.find((result) => result.status === "rejected");
-  if (failed) {
-    for (const result of settled) if (result.status === "fulfilled") result.value.release();
-    throw failed.reason;
+/** Loads one picture. */
+export type LoadImage = (url: string) => Promise<LoadedImage>;
+
+/**
+ * Keeps the last `keep` decoded pictures between renders: copying the same comp again, or one
+ * that shares picks, then neither fetches nor decodes them again (the decoding is most of the
+ * fetch step). A picture in use by a render is never given back under it; a failed load is not
+ * kept, so the next render tries again.
+ */
+export function cachedImages(load: LoadImage, keep: number): LoadImage {
+  interface Entry {
+    readonly loaded: Promise<LoadedImage>;
+    users: number;
   }
-  return settled.map((result) => (result as PromiseFulfilledResult<LoadedImage>).value);
-};
+  const entries = new Map<string, Entry>();
+  const trim = () => {
+    for (const [url, entry] of entries) {
+      if (entries.size <= keep) return;
+      if (entry.users > 0) continue;
+      entries.delete(url);
+      void entry.loaded.then((loaded) => loaded.release());
+    }
+  };
+  return async (url) => {
+    let entry = entries.get(url);
+    if (entry)
+      entries.delete(url); // the map's order is the order of use: oldest first
+    else entry = { loaded: load(url), users: 0 };
+    entries.set(url, entry);
+    entry.users += 1;
+    const used = entry;
+    let loaded: LoadedImage;
+    try {
+      loaded = await used.loaded;
+    } catch (error) {
+      used.users -= 1;
+      if (entries.get(url) === used) entries.delete(url);
+      throw error;
+    }
+    trim();
+    let released = false;
+    return {
+      image: loaded.image,
+      release: () => {
+        if (released) return;
+        released = true;
+        used.users -= 1;
+        trim();
+      },
+    };
+  };
+}
+
+/** Every picture, fetched side by side; when one fails the others are released again. */
+export function imagesLoader(load: LoadImage): LoadImages {
+  return async (urls) => {
+    const settled = await Promise.allSettled(urls.map(load));
+    const failed = settled.find((result) => result.status === "rejected");
+    if (failed) {
+      for (const result of settled) if (result.status === "fulfilled") result.value.release();
+      throw failed.reason;
+    }
+    return settled.map((result) => (result as PromiseFulfilledResult<LoadedImage>).value);
+  };
+}
+
+/** A comp's five pictures and those of the comp before it. */
+const KEPT_PICTURES = 10;
+
+export const loadImages: LoadImages = imagesLoader(cachedImages(loadImage, KEPT_PICTURES));

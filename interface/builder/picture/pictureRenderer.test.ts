@@ -1,6 +1,7 @@
 // @vitest-environment node
 import { describe, expect, it, vi } from "vitest";
 import type { PictureImage } from "./drawCompPicture";
+import { canvasSize } from "./pictureLayout";
 import { type LoadImages, PictureFailure } from "./pictureImages";
 import type { PictureJob, PictureRun } from "./pictureJob";
 import { type PictureWorkerPort, createPictureRenderer } from "./pictureRenderer";
@@ -25,14 +26,25 @@ const job: PictureJob = {
   notice: "A notice",
   fontFamily: "Inter",
   scale: 1.5,
+  output: "png",
 };
 
-/** A canvas whose 2D context accepts every drawing call and measures every text 10 px wide. */
-function quietCanvas(encode: () => Promise<Blob>): EncodingCanvas {
+const readBack = (_x: number, _y: number, width: number, height: number) => ({
+  width,
+  height,
+  data: new Uint8ClampedArray(width * height * 4),
+});
+
+/**
+ * A canvas whose 2D context accepts every drawing call, measures every text 10 px wide and reads
+ * back blank pixels.
+ */
+function quietCanvas(encode: () => Promise<Blob>, getImageData: typeof readBack = readBack): EncodingCanvas {
   const ctx = new Proxy({} as Record<string | symbol, unknown>, {
     get(target, key) {
       if (key in target) return target[key];
       if (key === "measureText") return () => ({ width: 10 });
+      if (key === "getImageData") return getImageData;
       if (key === "createLinearGradient") return () => ({ addColorStop() {} });
       return () => undefined;
     },
@@ -93,23 +105,40 @@ class InProcessWorker implements PictureWorkerPort {
 }
 
 const onThisThread = () =>
-  vi.fn(async (): Promise<PictureRun> => ({ result: { ok: true, png: new Blob(["here"]) }, steps: [] }));
+  vi.fn(async (): Promise<PictureRun> => ({
+    result: { ok: true, picture: { kind: "png", png: new Blob(["here"]) } },
+    steps: [],
+  }));
+
+const drawnSize = canvasSize(job.cards.length, job.scale);
 
 describe("comp picture renderer", () => {
-  it("draws and encodes in the worker, reporting each step", async () => {
+  it.each<[PictureJob["output"], object, string]>([
+    ["png", { kind: "png", png }, "encode"],
+    [
+      "pixels",
+      {
+        kind: "pixels",
+        width: drawnSize.width,
+        height: drawnSize.height,
+        pixels: new Uint8ClampedArray(drawnSize.width * drawnSize.height * 4).buffer,
+      },
+      "pixels",
+    ],
+  ])("draws in the worker and hands back the %s, reporting each step", async (output, picture, lastStep) => {
     released.length = 0;
     const worker = new InProcessWorker(platform());
     const here = onThisThread();
-    const run = await createPictureRenderer(() => worker, here).render(job);
+    const run = await createPictureRenderer(() => worker, here).render({ ...job, output });
 
-    expect(run.result).toEqual({ ok: true, png });
-    expect(run.steps.map((step) => step.name)).toEqual(["fetch", "draw", "encode"]);
+    expect(run.result).toEqual({ ok: true, picture });
+    expect(run.steps.map((step) => step.name)).toEqual(["fetch", "draw", lastStep]);
     for (const step of run.steps) expect(step.end).toBeGreaterThanOrEqual(step.start);
     expect(released).toEqual(["http://art.test/0.jpg", "http://art.test/1.jpg"]);
     expect(here).not.toHaveBeenCalled();
   });
 
-  it.each<[string, Partial<PictureWorkerPlatform>, string]>([
+  it.each<[string, Partial<PictureWorkerPlatform>, string, PictureJob["output"]?]>([
     [
       "an image the host refuses",
       {
@@ -129,12 +158,30 @@ describe("comp picture renderer", () => {
       { makeCanvas: () => quietCanvas(async () => null as unknown as Blob) },
       "Unable to render clipboard image.",
     ],
-  ])("reports %s with the user's message, without rendering again here", async (_case, fields, message) => {
-    const here = onThisThread();
-    const run = await createPictureRenderer(() => new InProcessWorker(platform(fields)), here).render(job);
-    expect(run.result).toEqual({ ok: false, message });
-    expect(here).not.toHaveBeenCalled();
-  });
+    [
+      "pixels that cannot be read back",
+      {
+        makeCanvas: () =>
+          quietCanvas(
+            async () => png,
+            () => {
+              throw new DOMException("The canvas is too large.", "IndexSizeError");
+            },
+          ),
+      },
+      "Unable to render clipboard image.",
+      "pixels",
+    ],
+  ])(
+    "reports %s with the user's message, without rendering again here",
+    async (_case, fields, message, output = "png") => {
+      const here = onThisThread();
+      const renderer = createPictureRenderer(() => new InProcessWorker(platform(fields)), here);
+      const run = await renderer.render({ ...job, output });
+      expect(run.result).toEqual({ ok: false, message });
+      expect(here).not.toHaveBeenCalled();
+    },
+  );
 
   it.each<[string, Partial<PictureWorkerPlatform>]>([
     ["fonts that do not load", { loadFonts: async () => false }],
@@ -174,5 +221,48 @@ describe("comp picture renderer", () => {
     await createPictureRenderer(failing, here).render(job);
     await createPictureRenderer(null, here).render(job);
     expect(here).toHaveBeenCalledTimes(2);
+  });
+
+  it.each<[string, () => Promise<Response>, PictureRun["result"]]>([
+    [
+      "puts the picture on the clipboard",
+      async () => new Response("null", { status: 200 }),
+      { ok: true, picture: { kind: "written" } },
+    ],
+    [
+      "reports the host's refusal in its words",
+      async () => new Response(JSON.stringify("The system clipboard could not be taken."), { status: 400 }),
+      { ok: false, message: "The system clipboard could not be taken." },
+    ],
+    [
+      "reports a call that never reached the host",
+      async () => {
+        throw new TypeError("Load failed");
+      },
+      { ok: false, message: "Load failed" },
+    ],
+  ])("the worker hands the pixels to the host itself, which %s", async (_case, answer, result) => {
+    const fetch = vi.fn(answer);
+    vi.stubGlobal("fetch", fetch);
+    try {
+      const here = onThisThread();
+      const run = await createPictureRenderer(() => new InProcessWorker(platform()), here).render({
+        ...job,
+        output: "pixels",
+        hostCalls: "dravolin://localhost/.host-call",
+      });
+      expect(run.result).toEqual(result);
+      expect(run.steps.map((step) => step.name)).toEqual(["fetch", "draw", "pixels", "send"]);
+      const [url, init] = fetch.mock.calls[0] as unknown as [string, RequestInit];
+      const sent = new URL(url);
+      expect(`${sent.protocol}//${sent.host}${sent.pathname}`).toBe("dravolin://localhost/.host-call");
+      expect(sent.searchParams.get("command")).toBe("clipboard:write_png");
+      expect(JSON.parse(sent.searchParams.get("args") ?? "")).toEqual(drawnSize);
+      expect(init.method).toBe("POST");
+      expect((init.body as ArrayBuffer).byteLength).toBe(drawnSize.width * drawnSize.height * 4);
+      expect(here).not.toHaveBeenCalled();
+    } finally {
+      vi.unstubAllGlobals();
+    }
   });
 });

@@ -41,7 +41,10 @@ function readReply(reply: PictureWorkerReply): WorkerReading<PictureRun> {
     kind: "answer",
     id: reply.id,
     answer: {
-      result: reply.kind === "png" ? { ok: true, png: reply.png } : { ok: false, message: reply.message },
+      result:
+        reply.kind === "picture"
+          ? { ok: true, picture: reply.picture }
+          : { ok: false, message: reply.message },
       steps: reply.steps,
     },
   };

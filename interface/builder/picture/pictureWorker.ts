@@ -4,12 +4,12 @@
 import interBold from "@fontsource/inter/files/inter-latin-700-normal.woff2?url";
 import interRegular from "@fontsource/inter/files/inter-latin-400-normal.woff2?url";
 import type { EncodingCanvas } from "./pictureWorkerHandler";
-import { pictureWorkerHandler } from "./pictureWorkerHandler";
+import { pictureWorkerHandler, transferablesOf } from "./pictureWorkerHandler";
 import type { PictureWorkerReply, PictureWorkerRequest } from "./pictureWorkerProtocol";
 
 interface WorkerScope {
   onmessage: ((event: MessageEvent<PictureWorkerRequest>) => void) | null;
-  postMessage(message: PictureWorkerReply): void;
+  postMessage(message: PictureWorkerReply, transfer: Transferable[]): void;
   readonly fonts?: FontFaceSet;
 }
 
@@ -34,8 +34,14 @@ async function loadFonts(): Promise<boolean> {
 function makeCanvas(): EncodingCanvas | null {
   if (typeof OffscreenCanvas === "undefined") return null;
   const canvas = new OffscreenCanvas(1, 1);
-  return canvas.getContext("2d") ? (canvas as unknown as EncodingCanvas) : null;
+  // Asked for first, so the drawing's context is this one: a canvas kept in memory, whose pixels
+  // read back at once. The accelerated canvas took several times as long to draw and read back
+  // where rendering is software-only (measured with scripts/bench-copy).
+  return canvas.getContext("2d", { willReadFrequently: true }) ? (canvas as unknown as EncodingCanvas) : null;
 }
 
-const handle = pictureWorkerHandler((reply) => scope.postMessage(reply), { loadFonts, makeCanvas });
+const handle = pictureWorkerHandler((reply) => scope.postMessage(reply, transferablesOf(reply)), {
+  loadFonts,
+  makeCanvas,
+});
 scope.onmessage = (event) => void handle(event.data);

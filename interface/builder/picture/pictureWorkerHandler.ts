@@ -15,6 +15,14 @@ export interface PictureWorkerPlatform {
   readonly loadImages?: LoadImages;
 }
 
+/**
+ * The buffers a reply hands over rather than copies: the drawn pixels of a large picture are
+ * megabytes the worker no longer needs.
+ */
+export function transferablesOf(message: PictureWorkerReply): Transferable[] {
+  return message.kind === "picture" && message.picture.kind === "pixels" ? [message.picture.pixels] : [];
+}
+
 /** The worker's side: renders each job it is sent, or says it cannot render here at all. */
 export function pictureWorkerHandler(
   reply: (message: PictureWorkerReply) => void,
@@ -40,7 +48,7 @@ export function pictureWorkerHandler(
     );
     reply(
       run.result.ok
-        ? { kind: "png", id, png: run.result.png, steps: run.steps }
+        ? { kind: "picture", id, picture: run.result.picture, steps: run.steps }
         : { kind: "failed", id, message: run.result.message, steps: run.steps },
     );
   };

@@ -1,3 +1,4 @@
+import type { ClipboardPicture } from "../../shell/platform/clipboard";
 import type { PictureJob, PictureStep } from "./pictureJob";
 
 /** Interface thread → worker. */
@@ -12,7 +13,12 @@ export interface PictureWorkerRequest {
  * "failed": the render itself failed, with the message for the user.
  */
 export type PictureWorkerReply =
-  | { readonly kind: "png"; readonly id: number; readonly png: Blob; readonly steps: readonly PictureStep[] }
+  | {
+      readonly kind: "picture";
+      readonly id: number;
+      readonly picture: ClipboardPicture;
+      readonly steps: readonly PictureStep[];
+    }
   | {
       readonly kind: "failed";
       readonly id: number;

@@ -6,7 +6,7 @@ import { byPosition, compTitle } from "../model/compText";
 import type { Pairing } from "../model/pairings";
 import type { RatingTier } from "../model/rating";
 import type { PictureColors } from "./drawCompPicture";
-import type { PictureResult, PictureStep } from "./pictureJob";
+import type { PictureOutput, PictureResult, PictureStep } from "./pictureJob";
 import { pixelScale } from "./pictureLayout";
 import { type PictureRenderer, createPictureRenderer } from "./pictureRenderer";
 
@@ -14,8 +14,8 @@ export type { PictureResult } from "./pictureJob";
 
 /*
  * The steps are marked on the page's performance timeline ("dravolin:copy-fetch", "-draw",
- * "-encode"), wherever they ran, so the copy benchmark can tell where the time goes without a
- * test hook.
+ * "-encode" or "-pixels" and "-send"), wherever they ran, so the copy benchmark can tell where
+ * the time goes without a test hook.
  */
 function markSteps(steps: readonly PictureStep[]) {
   for (const step of steps) {
@@ -50,11 +50,14 @@ function pictureRenderer(): PictureRenderer {
   return sharedRenderer;
 }
 
-/** Renders the comp's PNG from the catalog's remote load-screen art. */
+/** Renders the comp's picture from the catalog's remote load-screen art, as `output` asks. */
 export async function renderCompPicture(input: {
   readonly pairings: readonly Pairing[];
   readonly rating: { readonly score: number; readonly tier: RatingTier } | null;
   readonly catalog: Catalog;
+  readonly output: PictureOutput;
+  /** See PictureJob.hostCalls. */
+  readonly hostCalls?: string | null;
 }): Promise<PictureResult> {
   try {
     await document.fonts?.ready;
@@ -79,6 +82,8 @@ export async function renderCompPicture(input: {
       notice: SHORT_LEGAL_NOTICE,
       fontFamily: CANVAS_FONT_FAMILY,
       scale: pixelScale(window.devicePixelRatio),
+      output: input.output,
+      hostCalls: input.hostCalls ?? null,
     });
     markSteps(run.steps);
     return run.result;

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { writeTextToClipboard } from "./clipboard";
+import { clipboardTakesPixels, writePictureToClipboard, writeTextToClipboard } from "./clipboard";
 
 type PlatformWrite = ((text: string) => Promise<void>) | undefined;
 
@@ -16,6 +16,56 @@ function usePlatform(writeText: PlatformWrite, copyCommand: () => boolean) {
 afterEach(() => {
   Reflect.deleteProperty(navigator, "clipboard");
   Reflect.deleteProperty(document, "execCommand");
+  delete window.__DRAVOLIN__;
+});
+
+describe("writePictureToClipboard", () => {
+  const pixels = { kind: "pixels", width: 1, height: 1, pixels: new ArrayBuffer(4) } as const;
+  const hostSending = (answer: () => Promise<unknown>) => {
+    const send = vi.fn(answer);
+    window.__DRAVOLIN__ = { invoke: vi.fn(), send };
+    return send;
+  };
+
+  it("hands pixels to the host, which encodes and writes them", async () => {
+    const send = hostSending(async () => null);
+    expect(clipboardTakesPixels()).toBe(true);
+    expect(await writePictureToClipboard(pixels)).toEqual({ ok: true });
+    expect(send).toHaveBeenCalledWith("clipboard:write_png", { width: 1, height: 1 }, pixels.pixels);
+  });
+
+  it.each<[string, () => void, object]>([
+    [
+      "the host's refusal, in its words",
+      () => hostSending(() => Promise.reject("The system clipboard could not be taken.")),
+      { ok: false, code: "refused", message: "The system clipboard could not be taken." },
+    ],
+    [
+      "a host without binary calls",
+      () => (window.__DRAVOLIN__ = { invoke: vi.fn() }),
+      {
+        ok: false,
+        code: "refused",
+        message: "The Dravolin desktop host cannot take binary data for clipboard:write_png.",
+      },
+    ],
+  ])("reports %s", async (_case, arrange, expected) => {
+    arrange();
+    expect(await writePictureToClipboard(pixels)).toEqual(expected);
+  });
+
+  it("takes PNG files, not pixels, where no host encodes them, and writes them through the web view", async () => {
+    expect(clipboardTakesPixels()).toBe(false);
+    window.__DRAVOLIN__ = { invoke: vi.fn() };
+    expect(clipboardTakesPixels()).toBe(false);
+    const write = vi.fn(async (_items: unknown[]) => undefined);
+    Object.defineProperty(navigator, "clipboard", { value: { write }, configurable: true });
+    vi.stubGlobal("ClipboardItem", class {});
+    const png = new Blob(["png"], { type: "image/png" });
+    expect(await writePictureToClipboard({ kind: "png", png })).toEqual({ ok: true });
+    expect(write).toHaveBeenCalledTimes(1);
+    vi.unstubAllGlobals();
+  });
 });
 
 describe("writeTextToClipboard", () => {

@@ -1,3 +1,6 @@
+import { binaryCallsUrl, errorText, hasBinaryCalls, invoke } from "../host";
+import { sendBinaryCall } from "./binaryCall";
+
 /*
  * The one gateway to the system clipboard. The host lets the page write the clipboard without
  * a fresh click, so a picture can be rendered first and written afterwards.
@@ -20,6 +23,72 @@ function errorMessage(error: unknown): string {
   if (typeof error === "string") return error;
   const message = (error as { message?: unknown } | null)?.message;
   return typeof message === "string" ? message : "";
+}
+
+/** A drawn picture as a canvas reads it back: RGBA, four bytes a pixel, rows top to bottom. */
+export interface PicturePixels {
+  readonly width: number;
+  readonly height: number;
+  readonly pixels: ArrayBuffer;
+}
+
+/**
+ * A picture for the clipboard: already a PNG, the pixels for the host to encode, or "written":
+ * the thread that drew it has handed it to the host, which put it on the clipboard.
+ */
+export type ClipboardPicture =
+  | { readonly kind: "png"; readonly png: Blob }
+  | ({ readonly kind: "pixels" } & PicturePixels)
+  | { readonly kind: "written" };
+
+/**
+ * True when pictures are best handed over as pixels: the desktop host encodes and writes them
+ * off the page's thread, where the browser's encoder and clipboard write would hold it up.
+ */
+export function clipboardTakesPixels(): boolean {
+  return hasBinaryCalls();
+}
+
+/** Puts a picture on the clipboard as an "image/png" item. */
+export async function writePictureToClipboard(picture: ClipboardPicture): Promise<ClipboardResult> {
+  if (picture.kind === "written") return { ok: true };
+  return picture.kind === "png" ? writePngToClipboard(picture.png) : writePixelsThroughHost(picture);
+}
+
+/**
+ * The host's binary-call address, for the thread that draws a picture to hand its pixels over
+ * itself; null where the host takes no binary data.
+ */
+export function clipboardHostCalls(): string | null {
+  return binaryCallsUrl();
+}
+
+const hostRefusal = (error: unknown) =>
+  failure("refused", errorText(error) || "The clipboard refused the image.");
+
+async function writePixelsThroughHost({ width, height, pixels }: PicturePixels): Promise<ClipboardResult> {
+  try {
+    await invoke("clipboard:write_png", { width, height, pixels });
+    return { ok: true };
+  } catch (error) {
+    return hostRefusal(error);
+  }
+}
+
+/**
+ * Hands pixels to the host at `hostCalls` (see clipboardHostCalls) from whatever thread drew them,
+ * page or worker; the host encodes the PNG and writes the clipboard.
+ */
+export async function writePixelsThrough(
+  hostCalls: string,
+  { width, height, pixels }: PicturePixels,
+): Promise<ClipboardResult> {
+  try {
+    await sendBinaryCall(hostCalls, "clipboard:write_png", { width, height }, pixels);
+    return { ok: true };
+  } catch (error) {
+    return hostRefusal(error);
+  }
 }
 
 /** Puts a PNG picture on the clipboard as an "image/png" item. */
