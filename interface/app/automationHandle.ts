@@ -1,4 +1,6 @@
 import { selectPlayers } from "../builder/builderSelectors";
+import { packCatalog, packPlayers, packSearch, type PackedSearch } from "../builder/random/randomTransfer";
+import { selectRandomInput } from "../builder/synergySelectors";
 import type { CollectionSnapshot } from "../shell/hostRecords";
 import type { LaunchContext } from "../shell/startup/launch";
 import type { AppState } from "./appState";
@@ -9,6 +11,11 @@ export interface AutomationHandle {
   state(): Record<string, unknown>;
   /** Starts the cloud upload of a collection read, as a finished read does. */
   uploadCollection(snapshot: CollectionSnapshot, summary: string): Promise<void>;
+  /**
+   * What a Random press would send its worker now, as the worker gets it: benchmarks run the same
+   * search outside the app on the very same input. Null without a catalog.
+   */
+  randomSearchInput(): { catalog: string; players: string; search: PackedSearch } | null;
 }
 
 declare global {
@@ -46,6 +53,15 @@ export function exposeToAutomation({ store }: LaunchContext<AppState>): (() => v
       };
     },
     uploadCollection: (snapshot, summary) => store.getState().uploadCollection(snapshot, summary),
+    randomSearchInput: () => {
+      const input = selectRandomInput(store.getState());
+      if (!input.catalog) return null;
+      return {
+        catalog: packCatalog(input.catalog),
+        players: packPlayers(input.players),
+        search: packSearch(input),
+      };
+    },
   };
   return () => {
     delete window.__DRAVOLIN_AUTOMATION__;
