@@ -105,7 +105,7 @@ const slot = (index) => storedSlot(index, { sourceId: "self" });
 // the button's busy mark goes, seen by a mutation observer right after the commit that drops it.
 const PRESS = `
   const done = arguments[arguments.length - 1];
-  const button = document.querySelector(".random-button");
+  const button = [...document.querySelectorAll(".random-button")].find((b) => b.textContent === arguments[0]);
   const start = performance.now();
   let last = start;
   let longest = 0;
@@ -168,7 +168,7 @@ function stats(values) {
  * page as packed for the worker): median and worst of RUNS.
  */
 async function inNode(app) {
-  const packed = await app.run("return window.__DRAVOLIN_AUTOMATION__.randomSearchInput()");
+  const packed = await app.run("return window.__DRAVOLIN_AUTOMATION__.searchInput()");
   const file = path.join(await tempDir("dravolin-bench-random-input-"), "input.json");
   await writeFile(file, JSON.stringify(packed));
   try {
@@ -186,7 +186,11 @@ async function inNode(app) {
   }
 }
 
-async function measure(app, label) {
+/**
+ * Presses `button` ("Random" or "Best comp") RUNS times on the same board and prints the figures;
+ * returns the median press to filled comp, so a second button's rows can give their ratio.
+ */
+async function measure(app, label, button = "Random", against = null) {
   const elapsed = [];
   const longest = [];
   const pressCost = [];
@@ -201,10 +205,10 @@ async function measure(app, label) {
     await click(app, ".filter-bar button", "Reset Filters").catch(() => {});
     await restoreToggles(app);
     // The input of a measured press, as it stands just before it.
-    if (run === WARM_UP) bare = await inNode(app);
+    if (run === WARM_UP && button === "Random") bare = await inNode(app);
     // The press starts on a quiet page, not during the render and paint of the steps above.
     await app.waitForIdle();
-    const figure = await app.runAsync(PRESS);
+    const figure = await app.runAsync(PRESS, button);
     status = figure.status;
     if (run < WARM_UP) continue;
     if (!figure.sawBusy) unseen += 1;
@@ -219,11 +223,15 @@ async function measure(app, label) {
     return `median ${median.toFixed(1)} ms, worst ${worst.toFixed(1)} ms`;
   };
   const pad = "".padEnd(44);
-  console.log(`${label.padEnd(44)} press to filled comp: ${figures(elapsed)} (target <= 100 ms)`);
-  console.log(
-    `${pad}   the same search in plain Node on the same input: median ${bare.median.toFixed(1)} ms, ` +
-      `worst ${bare.worst.toFixed(1)} ms; ratio of medians ${(stats(elapsed).median / bare.median).toFixed(2)}`,
-  );
+  const median = stats(elapsed).median;
+  const row = `${label}${button === "Random" ? "" : ` — ${button}`}`;
+  console.log(`${row.padEnd(44)} press to filled comp: ${figures(elapsed)} (target <= 100 ms)`);
+  if (against === null)
+    console.log(
+      `${pad}   the same search in plain Node on the same input: median ${bare.median.toFixed(1)} ms, ` +
+        `worst ${bare.worst.toFixed(1)} ms; ratio of medians ${(median / bare.median).toFixed(2)}`,
+    );
+  else console.log(`${pad}   ratio to Random's median on the same board: ${(median / against).toFixed(2)}`);
   console.log(`${pad} page work to draw the filled comp: ${figures(applying)} (target <= 16 ms)`);
   console.log(`${pad} longest blocked stretch of the page, press to drawn comp: ${figures(blocked)}`);
   console.log(
@@ -231,6 +239,13 @@ async function measure(app, label) {
   );
   console.log(`${pad} last status: ${status}`);
   if (unseen > 0) console.log(`${"".padEnd(44)} ${unseen} presses never showed the busy button`);
+  return median;
+}
+
+/** Random's rows, then "Best comp"'s on the same board beside them. */
+async function measureBoth(app, label) {
+  const random = await measure(app, label);
+  await measure(app, label, "Best comp", random);
 }
 
 let wanted = {};
@@ -362,7 +377,7 @@ async function anyCollectionCases(env) {
         [{ "Lane Fit": false, "Lock Lanes": true, "Within Reach": true }, "two Any Collection, Within Reach"],
       ]) {
         wanted = toggles;
-        await measure(app, label);
+        await measureBoth(app, label);
       }
     } finally {
       await app.stop({ clean: true });
@@ -416,7 +431,7 @@ async function storedCollectionCases(env) {
     for (const [mode, toggles, label] of cases) {
       wanted = toggles;
       await click(app, ".random-mode button", mode);
-      await measure(app, label);
+      await measureBoth(app, label);
     }
     await memoryRow(app);
   } finally {

@@ -12,10 +12,11 @@ export interface AutomationHandle {
   /** Starts the cloud upload of a collection read, as a finished read does. */
   uploadCollection(snapshot: CollectionSnapshot, summary: string): Promise<void>;
   /**
-   * What a Random press would send its worker now, as the worker gets it: benchmarks run the same
-   * search outside the app on the very same input. Null without a catalog.
+   * What Random and "Best comp" would search now, packed as their worker receives it, so a test
+   * can check an answer against its own exhaustive search, or a benchmark run the same search
+   * outside the app. Null before the catalog arrives.
    */
-  randomSearchInput(): { catalog: string; players: string; search: PackedSearch } | null;
+  searchInput(): { catalog: string; players: string; search: PackedSearch } | null;
 }
 
 declare global {
@@ -46,6 +47,8 @@ export function exposeToAutomation({ store }: LaunchContext<AppState>): (() => v
         loreTags: state.loreIndex?.tags.map((tag) => tag.id) ?? null,
         catalogVersion: state.catalog?.version ?? null,
         collectionName: state.localCollection?.displayName ?? null,
+        // The skin in each slot, null where none is picked.
+        slotSkinIds: state.slots.map((slot) => slot.selectedSkinId),
         // The builder's players drawn from friends' collections, by name.
         sharedPlayers: selectPlayers(state)
           .filter((player) => player.kind === "shared")
@@ -53,7 +56,7 @@ export function exposeToAutomation({ store }: LaunchContext<AppState>): (() => v
       };
     },
     uploadCollection: (snapshot, summary) => store.getState().uploadCollection(snapshot, summary),
-    randomSearchInput: () => {
+    searchInput: () => {
       const input = selectRandomInput(store.getState());
       if (!input.catalog) return null;
       return {

@@ -10,15 +10,15 @@ beforeEach(() => localStorage.clear());
 const CHAMPIONS = ["Ahri", "Garen", "Jinx", "Leona", "LeeSin", "Lux"];
 
 /**
- * PROJECT's legendary skins on five champions outrank Arcade's epic ones on six, so the best
- * comps are PROJECT's five in some order and more than ten comps exist.
+ * PROJECT's legendary skins outrank Arcade's epic ones, both on six champions: the best comps
+ * are PROJECT's, five champions of six, and twelve distinct comps exist.
  */
 function makeCatalog() {
   return smallCatalog(
     CHAMPIONS.map((id, index) => ({ id, key: index + 1 })),
     [
       ...CHAMPIONS.map((champion) => ({ champion, num: 1, themes: ["Arcade"], chromas: ["Ruby"] })),
-      ...CHAMPIONS.slice(0, 5).map((champion) => ({
+      ...CHAMPIONS.map((champion) => ({
         champion,
         num: 2,
         themes: ["PROJECT"],

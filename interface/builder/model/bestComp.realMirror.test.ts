@@ -2,7 +2,6 @@
 import { beforeAll, describe, expect, it } from "vitest";
 import { buildCatalog } from "../../catalog/buildCatalog";
 import type { Catalog } from "../../catalog/catalogTypes";
-import { isBaseSkin } from "../../catalog/skinQueries";
 import { REAL_MIRROR, hasMirror, readMirrorSources } from "../../catalog/testing/mirrorFiles.mjs";
 import { generatedPlayers, storeListOf } from "../bench/generatedCollections.mjs";
 import { seeded } from "../bench/seededRandom.mjs";
@@ -17,8 +16,9 @@ import { randomEntries } from "./randomEntries";
 import { filterRules } from "./randomOptions";
 import { randomTargets } from "./randomTargets";
 import type { RandomInput } from "./randomTypes";
-import { dravolinRating, rarityPoints, roundHalfUp } from "./rating";
+import { dravolinRating } from "./rating";
 import { bruteForceComps, type BruteComp } from "./testing/bruteForceComps";
+import { lineTopFiveBest } from "./testing/lineTopFive";
 import { noFilters, slotsWith, toggles } from "./testing/smallCatalog";
 
 const DRAWS = 10_000;
@@ -104,22 +104,12 @@ describe.skipIf(!hasMirror(REAL_MIRROR))("Best comp on the real game data", () =
     // Nobody has mastery and any champion may take any slot, so a line's best comp is 50 for
     // synergy plus its five champions of the highest rarity points (each at its best skin).
     const setup = setups[2]![1]();
-    let best = 0;
-    for (const target of randomTargets("skin", catalog, null, setup.filters, true)) {
-      const byChampion = new Map<string, number>();
-      for (const skin of catalog.skins) {
-        if (isBaseSkin(skin) || !skin.themes.includes(target.id)) continue;
-        const points = rarityPoints(skin, skin.forms.length - 1);
-        byChampion.set(skin.championId, Math.max(points, byChampion.get(skin.championId) ?? 0));
-      }
-      if (byChampion.size < 5) continue;
-      const five = [...byChampion.values()].sort((a, b) => b - a).slice(0, 5);
-      best = Math.max(best, roundHalfUp(50 + five.reduce((sum, points) => sum + points, 0)));
-    }
+    const best = lineTopFiveBest(catalog, setup.filters, true);
     const outcome = bestComps(setup);
     if (!outcome.ok) throw new Error(outcome.status);
     expect(outcome.comps[0]!.score).toBe(best);
-    expect(outcome.comps.every((comp) => comp.score === best)).toBe(true);
+    const scores = outcome.comps.map((comp) => comp.score);
+    expect(scores).toEqual([...scores].sort((a, b) => b - a));
   });
 });
 

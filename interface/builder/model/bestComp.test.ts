@@ -250,6 +250,10 @@ describe("Best comp's offers", () => {
     ["lanes locked", () => generated(1, SHAPES[1]![2])],
     ["lanes free, forms and mastery", () => generated(2, SHAPES[3]![2])],
     ["Any Collection", () => generated(3, SHAPES[6]![2])],
+    [
+      "one player in every slot, lanes free",
+      () => ({ ...generated(1, SHAPES[0]![2]), toggles: { lockLanes: false } }),
+    ],
   ])("%s: the filled slots show the rating each comp was ranked by, ten distinct comps", (_name, make) => {
     const setup = make();
     const outcome = bestComps(input(setup));
@@ -265,7 +269,14 @@ describe("Best comp's offers", () => {
         expect.closeTo(comp.masteryPoints, 6),
       ]);
     }
-    expect(new Set(outcome.comps.map((comp) => picksOf(comp).join("|"))).size).toBe(outcome.comps.length);
+    // Distinct for the player: no comp is an earlier one's picks moved to other slots or lanes.
+    const picked = (comp: BestComp) =>
+      comp.picks
+        .map(({ placement: p }) => `${p.player.id} ${p.option.skin.id} ${p.option.chromaName ?? ""}`)
+        .sort()
+        .join("|");
+    expect(outcome.comps.length).toBeGreaterThan(1);
+    expect(new Set(outcome.comps.map(picked)).size).toBe(outcome.comps.length);
   });
 
   it("ranks a chroma comp whose picks share no single line above a full line of plain skins", () => {

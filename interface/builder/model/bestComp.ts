@@ -1,17 +1,11 @@
-import { highestForm, milli, pressContext, targetCandidates } from "./bestCompCandidates";
+import { highestForm, milli, pressContext, targetCandidates, targetCeiling } from "./bestCompCandidates";
 import { compExists } from "./bestCompFeasible";
-import { TopComps } from "./bestCompRanking";
+import type { TargetRows } from "./bestCompRows";
+import { TopComps, scoreOf } from "./bestCompRanking";
 import { searchTarget, type TargetSearch } from "./bestCompSearch";
 import { BEST_COMP_COUNT, type BestComp, type BestCompOutcome, type RankedComp } from "./bestCompTypes";
 import { synergyPoints } from "./rating";
-import { randomEntries } from "./randomEntries";
-import {
-  ANY_COLLECTION_UNAVAILABLE,
-  NO_PLAYERS,
-  noResults,
-  noResultsReason,
-  type SearchedTarget,
-} from "./randomNoResults";
+import { noResults, noResultsReason, pressEntries, type SearchedTarget } from "./randomNoResults";
 import { filterRules, targetSkins } from "./randomOptions";
 import { randomTargets } from "./randomTargets";
 import type { RandomEntry, RandomInput } from "./randomTypes";
@@ -29,6 +23,8 @@ function bestComp(ranked: RankedComp, entries: readonly RandomEntry[]): BestComp
     masteryPoints: ranked.mastery / 1000,
   };
 }
+
+const rowsOf = ({ rows, anyFriend, layout }: TargetRows) => ({ candidates: rows, anyFriend, layout });
 
 /** The synergy of a comp whose picks all share one theme. */
 function fullSynergy(entries: number): number {
@@ -79,62 +75,58 @@ function optimism(search: TargetSearch): number {
  * comp that keeps them in their lanes counts, so a target Random misses can still be offered.
  */
 export function bestComps(input: RandomInput, limit = BEST_COMP_COUNT): BestCompOutcome {
-  const { catalog, filters, toggles } = input;
+  const { filters, toggles } = input;
   const withinReach = toggles.withinReach;
-  if (!catalog) return { ok: false, code: "no-players", status: NO_PLAYERS, toast: null };
-  const entries = randomEntries(
-    input.slots,
-    input.players,
-    catalog,
-    filters,
-    toggles,
-    input.effectiveChampionLocks,
-  );
-  if (entries.length === 0) return { ok: false, code: "no-players", status: NO_PLAYERS, toast: null };
-  const anyCollection = input.players.some((player) => player.kind === "self" || player.kind === "shared");
-  if (!anyCollection && entries.some((entry) => entry.isAnyFriend)) {
-    return noResults(withinReach, ANY_COLLECTION_UNAVAILABLE);
-  }
+  const press = pressEntries(input);
+  if (!press.ok) return press;
+  const { catalog, entries } = press;
 
   const rules = filterRules(input, catalog);
   const context = pressContext(input, rules, entries);
   const counts = { championCount: catalog.champions.length, playerCount: context.playerNumbers.size };
-  const anyFriend = entries.map((entry) => entry.isAnyFriend);
   // Every pick of a skin-line comp carries the line, so the whole comp shares it.
   const fixedSynergy = input.mode === "skin" ? fullSynergy(entries.length) : null;
-  const searches: TargetSearch[] = [];
+  const top = new TopComps(limit);
   const searched: SearchedTarget[] = [];
-  for (const target of randomTargets(
-    input.mode,
-    catalog,
-    input.loreIndex,
-    filters,
-    input.hideLegacyFromRandom,
-  )) {
-    const skins = targetSkins(rules, target);
+  // Comps without a theme shared by every pick are searched last, once the comps that share
+  // one have set a high mark for them to beat (their synergy can reach far less).
+  const mixed: TargetSearch[] = [];
+  const search = (searches: TargetSearch[]) => {
+    for (const one of searches) {
+      if (one.largestGroup !== undefined) mixed.push(one);
+      else searchTarget(one, top);
+    }
+  };
+  // Targets by the most their comps could reach, so that once the list is full of comps no
+  // later target can reach, their picks need not be worked out at all.
+  const targets = randomTargets(input.mode, catalog, input.loreIndex, filters, input.hideLegacyFromRandom)
+    .map((target) => {
+      const skins = targetSkins(rules, target);
+      return { target, skins, ceiling: fullSynergy(entries.length) + targetCeiling(context, skins) };
+    })
+    .sort((a, b) => b.ceiling - a.ceiling);
+  for (const { target, skins, ceiling } of targets) {
+    const worst = top.worst;
+    if (worst && scoreOf(ceiling) < worst.score) break;
     const free = targetCandidates(context, target, skins, false);
     if (!withinReach) {
       // Whether a comp exists is what the search itself finds out.
       searched.push({ target, completeWithoutPurchase: false });
-      if (free)
-        searches.push(
-          ...targetSearches({ target, candidates: free, anyFriend, budget: 0, fixedSynergy, ...counts }),
-        );
+      if (free) search(targetSearches({ target, ...rowsOf(free), budget: 0, fixedSynergy, ...counts }));
       continue;
     }
     // Within Reach offers only targets that still need their one purchase, as Random does.
-    const complete = free !== null && compExists(free, anyFriend, 0);
+    const complete = free !== null && compExists(free.rows, free.anyFriend, 0);
     searched.push({ target, completeWithoutPurchase: complete });
     if (complete) continue;
     const candidates = targetCandidates(context, target, skins, true);
     if (candidates)
-      searches.push(...targetSearches({ target, candidates, anyFriend, budget: 1, fixedSynergy, ...counts }));
+      search(targetSearches({ target, ...rowsOf(candidates), budget: 1, fixedSynergy, ...counts }));
   }
 
-  const top = new TopComps(limit);
-  // The order changes nothing in the result (ties are settled by name and slot order, not by
-  // which target came first); promising targets first only fill the list early.
-  for (const search of searches.sort((a, b) => optimism(b) - optimism(a))) searchTarget(search, top);
+  // Promising searches first only fill the list early; ties are settled by name and slot
+  // order, never by which search came first.
+  for (const one of mixed.sort((a, b) => optimism(b) - optimism(a))) searchTarget(one, top);
   const ranked = top.list();
   if (ranked.length === 0) return noResults(withinReach, noResultsReason(input, rules, entries, searched));
   return { ok: true, comps: ranked.map((comp) => bestComp(comp, entries)) };

@@ -1,6 +1,7 @@
 import type { Catalog, SkinRecord } from "../../catalog/catalogTypes";
 import { LANES, type Lane } from "../../catalog/lanes";
 import { fitsLane, formIndex } from "../../catalog/skinQueries";
+import { targetRows, type TargetRows } from "./bestCompRows";
 import type { Candidate } from "./bestCompTypes";
 import type { ModelPlayer } from "./compModelTypes";
 import { masteryLevel } from "./ownership";
@@ -82,72 +83,91 @@ export function pressContext(
 }
 
 /**
- * Every pick each entry could take for a target, in entry (slot) order: the options Random's
- * own rules give each of the entry's players, in each lane the entry may play. Each entry's
- * picks come heaviest first, in slot order on equal weight. Null when some entry has none.
+ * Every pick each entry could take for a target: the options Random's own rules give each of the
+ * entry's players, in each lane the entry may play, as the search's rows (see bestCompRows).
+ * Each row's picks come heaviest first, in slot order on equal weight. Null when some entry has
+ * none.
  */
 export function targetCandidates(
   context: PressContext,
   target: RandomTarget,
   skins: readonly SkinRecord[],
   allowPurchase: boolean,
-): Candidate[][] | null {
+): TargetRows | null {
   const { input, rules, entries, playerNumbers } = context;
   const facts = factsOf(rules.catalog);
   const skinCount = rules.catalog.skins.length;
-  const options = (player: ModelPlayer, request: EntryRequest) =>
-    eligibleOptions(rules, target, skins, player, { ...request, allowPurchase });
+  // Slots drawing from the same player with the same request (lanes locked without Lane Fit,
+  // say) get the same options: each is worked out once.
+  const known = new Map<string, readonly RandomOption[]>();
+  const options = (player: ModelPlayer, request: EntryRequest): readonly RandomOption[] => {
+    if (request.lockedPick)
+      return eligibleOptions(rules, target, skins, player, { ...request, allowPurchase });
+    const key = `${player.id}\u0000${request.laneRequirement ?? ""}\u0000${request.masteryFilter}\u0000${request.laneEnforced}`;
+    let found = known.get(key);
+    if (!found)
+      known.set(key, (found = eligibleOptions(rules, target, skins, player, { ...request, allowPurchase })));
+    return found;
+  };
 
   const candidatesOf = (
     entry: RandomEntry,
-    each: (player: ModelPlayer, add: (option: RandomOption, lane: Lane) => void) => void,
+    each: (player: ModelPlayer, add: (option: RandomOption, lanes: number) => void) => void,
   ): Candidate[] => {
     const players = entry.candidates.length;
+    const laneStep = skinCount * players;
     const result: Candidate[] = [];
     entry.candidates.forEach((player, playerIndex) =>
-      each(player, (option, lane) => {
+      each(player, (option, lanes) => {
         const skin = option.skin;
         const fact = facts.get(skin.id)!;
         const mastery = masteryOf(player, skin);
-        const laneIndex = LANES.indexOf(lane);
+        const firstLane = 31 - Math.clz32(lanes & -lanes);
         result.push({
           player,
           option,
-          lane,
+          lanes,
+          lane: LANES[firstLane]!,
           championId: skin.championId,
           champion: fact.champion,
-          laneBit: 1 << laneIndex,
           playerNumber: playerNumbers.get(player.id)!,
           cost: option.needsAcquire ? 1 : 0,
           rarity: fact.rarity,
           mastery,
           weight: fact.rarity + mastery,
           themes: fact.themes,
-          order: (laneIndex * skinCount + fact.order) * players + playerIndex,
+          order: firstLane * laneStep + fact.order * players + playerIndex,
+          laneStep,
         });
       }),
     );
     return result.sort((a, b) => b.weight - a.weight || a.order - b.order);
   };
 
+  const laneBit = (lane: Lane) => 1 << LANES.indexOf(lane);
   const entryCandidates = (entry: RandomEntry): Candidate[] => {
     if (input.toggles.lockLanes) {
       return candidatesOf(entry, (player, add) => {
-        for (const option of options(player, fixedRequest(entry, input))) add(option, entry.lane);
+        for (const option of options(player, fixedRequest(entry, input))) add(option, laneBit(entry.lane));
       });
     }
     if (split.pinned.includes(entry)) {
       return candidatesOf(entry, (player, add) => {
-        for (const option of options(player, pinnedRequest(entry, input))) add(option, entry.lane);
+        for (const option of options(player, pinnedRequest(entry, input))) add(option, laneBit(entry.lane));
       });
     }
     return candidatesOf(entry, (player, add) => {
-      // Every lane offers the same skins but for the lane requirement.
+      // Every lane offers the same skins but for the lane requirement: one pick per skin, open
+      // to each lane it fits.
       const all = options(player, freeRequest(entry, null, input));
+      const lanes = new Map<RandomOption, number>();
       for (const lane of split.lanesInPlay) {
         const requirement = freeRequest(entry, lane, input).laneRequirement;
-        for (const option of all) if (fitsLane(rules.catalog, option.skin, requirement)) add(option, lane);
+        for (const option of all)
+          if (fitsLane(rules.catalog, option.skin, requirement))
+            lanes.set(option, (lanes.get(option) ?? 0) | laneBit(lane));
       }
+      for (const [option, bits] of lanes) add(option, bits);
     });
   };
   const split = flexibleSplit(entries);
@@ -158,5 +178,26 @@ export function targetCandidates(
     if (picks.length === 0) return null;
     result.push(picks);
   }
-  return result;
+  const ownLanes = entries.map((entry) => input.toggles.lockLanes || split.pinned.includes(entry));
+  return targetRows(entries, result, ownLanes);
+}
+
+/**
+ * The most the picks of any comp of a target can add up to (rarity plus mastery, thousandths),
+ * known before its picks are worked out: each entry takes a distinct champion, and no pick on a
+ * champion weighs more than its best skin among `skins` plus the most mastery any player in the
+ * press has on it. Ownership, lanes and filters are left out, which only loosens it.
+ */
+export function targetCeiling(context: PressContext, skins: readonly SkinRecord[]): number {
+  const facts = factsOf(context.rules.catalog);
+  const players = new Set(context.entries.flatMap((entry) => entry.candidates));
+  const byChampion = new Map<number, number>();
+  for (const skin of skins) {
+    let mastery = 0;
+    for (const player of players) mastery = Math.max(mastery, masteryOf(player, skin));
+    const weight = facts.get(skin.id)!.rarity + mastery;
+    byChampion.set(skin.championKey, Math.max(weight, byChampion.get(skin.championKey) ?? 0));
+  }
+  const heaviest = [...byChampion.values()].sort((a, b) => b - a).slice(0, context.entries.length);
+  return heaviest.reduce((sum, weight) => sum + weight, 0);
 }

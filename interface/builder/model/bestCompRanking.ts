@@ -35,13 +35,15 @@ export function compareRanked(a: RankedComp, b: RankedComp): number {
   );
 }
 
-/** The same comp on the board: the same players, skins, lanes and chromas in the same slots. */
+/**
+ * What makes two comps the same for the player: the same players on the same skins and chromas.
+ * Where each sits is left out: the rating does not depend on it, and the same five picks moved
+ * between lanes are not a next-best comp to offer. Of such arrangements the first ranked is kept.
+ */
 export function compIdentity(picks: readonly Candidate[]): string {
   return picks
-    .map(
-      (pick) =>
-        `${pick.player.id}\u0001${pick.option.skin.id}\u0001${pick.lane}\u0001${pick.option.chromaName ?? ""}`,
-    )
+    .map((pick) => `${pick.player.id}\u0001${pick.option.skin.id}\u0001${pick.option.chromaName ?? ""}`)
+    .sort()
     .join("\u0000");
 }
 

@@ -52,7 +52,7 @@ describe("the search's cuts", () => {
     const rules = filterRules(input, catalog);
     const entries = randomEntries(input.slots, input.players, catalog, input.filters, input.toggles);
     const context = pressContext(input, rules, entries);
-    const candidates = targetCandidates(context, ruby, targetSkins(rules, ruby), false)!;
+    const { rows, anyFriend, layout } = targetCandidates(context, ruby, targetSkins(rules, ruby), false)!;
     const top = new TopComps(1);
     // A kept comp of 70, which a bound that held groups to three (5 × 6.5 + 35 = 67.5) would
     // wrongly take as out of reach.
@@ -69,8 +69,9 @@ describe("the search's cuts", () => {
     searchTarget(
       {
         target: ruby,
-        candidates,
-        anyFriend: entries.map(() => false),
+        candidates: rows,
+        anyFriend,
+        layout,
         budget: 0,
         fixedSynergy: null,
         largestGroup: 4,

@@ -1,16 +1,19 @@
+import { arrangedPicks, type RowLayout } from "./bestCompRows";
 import type { Candidate } from "./bestCompTypes";
 import { milli } from "./bestCompCandidates";
 import { compareTargets, compIdentity, scoreOf, type TopComps } from "./bestCompRanking";
+import { NO_LANES_TAKEN, lanesLeft, withPick } from "./laneSets";
 import { FORBIDDEN, maxAssignment } from "./maxAssignment";
 import { skinSynergyPoints, synergyPoints } from "./rating";
 import type { RandomTarget } from "./randomTypes";
 
-/** One target's search: each entry's picks, in slot order, and what a comp may spend. */
+/** One target's search: each row's picks (see bestCompRows), and what a comp may spend. */
 export interface TargetSearch {
   readonly target: RandomTarget;
   readonly candidates: readonly (readonly Candidate[])[];
-  /** Per entry: an "Any Collection" slot, which must not share its player with another. */
+  /** Per row: an "Any Collection" slot, which must not share its player with another. */
   readonly anyFriend: readonly boolean[];
+  readonly layout: RowLayout;
   /** Purchases a comp must make, exactly. */
   readonly budget: number;
   /**
@@ -42,7 +45,9 @@ interface Bound {
 /**
  * The best comps of one target, offered to `top` (which holds the best found over all targets).
  *
- * A depth-first search over the entries in slot order, cut by proven bounds. At a partial comp:
+ * A depth-first search over the rows, cut by proven bounds. Rows of one group hold the same
+ * picks, and take them in rising place only: any other order is the same comp rearranged, which
+ * the complete comp's arrangement settles. At a partial comp:
  * - synergy can reach at most `synergyBound` (below);
  * - rarity plus mastery of the entries still open can reach at most the maximum-weight assignment
  *   of those entries to distinct champions still free, each pair weighted by its best pick. It
@@ -51,8 +56,9 @@ interface Bound {
  * - rarity alone, and mastery alone, at most the sum of each open entry's best.
  * The score is monotone in the total, so these give a ranking key no completion can beat. A
  * partial comp is cut when that key ranks below the worst kept comp, or ties it while the kept
- * comp wins the remaining tie-breaks (an earlier target name, or, on the same target, an earlier
- * pick in a slot already filled). The cut never drops a comp that would enter the list.
+ * comp wins the remaining tie-breaks (an earlier target name, or, on the same target and with
+ * rows in slot order, an earlier pick in a slot already filled). The cut never drops a comp that
+ * would enter the list.
  */
 export function searchTarget(search: TargetSearch, top: TopComps): void {
   const { anyFriend, budget, target } = search;
@@ -62,19 +68,23 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
   const picks = search.candidates;
   const takenChampions = new Uint8Array(search.championCount);
   const anyFriendPlayers = new Uint8Array(search.playerCount);
-  let takenLanes = 0;
+  // Per depth, the ways the picks placed so far can take distinct lanes (see laneSets).
+  const laneWays = new Array<number>(entries + 1).fill(0);
+  laneWays[0] = NO_LANES_TAKEN;
   // Per open entry, its best weight on each champion; reset after each use.
   const rowWeights = picks.map(() => new Float64Array(search.championCount).fill(FORBIDDEN));
 
   const placed: Candidate[] = [];
+  const rowGroup = search.layout.rowGroup;
+  const chosen = new Int32Array(entries);
   const themeCount = new Map<string, number>();
   let spent = 0;
   let placedRarity = 0;
   let placedMastery = 0;
 
+  /** Whether the pick may join, but for lanes, which the caller checks its own way. */
   const allowed = (pick: Candidate, depth: number) =>
     takenChampions[pick.champion] === 0 &&
-    (takenLanes & pick.laneBit) === 0 &&
     !(anyFriend[depth] && anyFriendPlayers[pick.playerNumber] === 1) &&
     spent + pick.cost <= budget;
 
@@ -107,9 +117,14 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
     if (mastery !== worst.mastery) return mastery < worst.mastery;
     const byTarget = compareTargets(worst.target, target);
     if (byTarget !== 0) return byTarget < 0;
+    if (!search.layout.inSlotOrder) return false;
     for (let index = 0; index < depth; index += 1) {
-      const difference = worst.picks[index]!.order - placed[index]!.order;
-      if (difference !== 0) return difference < 0;
+      const pick = placed[index]!;
+      const difference = worst.picks[index]!.order - pick.order;
+      // A pick open to several lanes gets its lane only in the complete comp, at its first
+      // lane or a later one: only a kept pick before even its first lane settles the tie.
+      if (difference < 0) return true;
+      if (difference > 0 || (pick.lanes & (pick.lanes - 1)) !== 0) return false;
     }
     // The same picks so far: a completion may still come first in a later slot.
     return false;
@@ -127,6 +142,9 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
     let rarity = placedRarity;
     let mastery = placedMastery;
     let purchasable = spent === budget;
+    // Lanes some placement of the picks so far leaves free; ignoring how the open entries
+    // compete for them only loosens the bounds.
+    const lanesOpen = lanesLeft(laneWays[depth]!);
     const reset = () => {
       for (let entry = depth; entry < entries; entry += 1) {
         const row = rowWeights[entry]!;
@@ -138,8 +156,12 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
       let best = FORBIDDEN;
       let bestRarity = -1;
       let bestMastery = -1;
-      for (const pick of picks[entry]!) {
-        if (!allowed(pick, entry)) continue;
+      const rowPicks = picks[entry]!;
+      // Rows of the group last placed take picks after its pick only.
+      const from = depth > 0 && rowGroup[entry] === rowGroup[depth - 1] ? chosen[depth - 1]! + 1 : 0;
+      for (let index = from; index < rowPicks.length; index += 1) {
+        const pick = rowPicks[index]!;
+        if ((pick.lanes & lanesOpen) === 0 || !allowed(pick, entry)) continue;
         if (row[pick.champion] === FORBIDDEN) touched.push(pick.champion);
         if (pick.weight > row[pick.champion]!) row[pick.champion] = pick.weight;
         if (pick.weight > best) best = pick.weight;
@@ -188,7 +210,7 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
       placed.reduce((sum, pick) => sum + milli(skinSynergyPoints({ themes: pick.themes }, themeCount)), 0);
     top.offer({
       target,
-      picks: [...placed],
+      picks: arrangedPicks(placed, search.layout),
       score: scoreOf(synergy + placedRarity + placedMastery),
       synergy,
       rarity: placedRarity,
@@ -197,10 +219,10 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
     });
   };
 
-  const take = (pick: Candidate, depth: number) => {
+  const take = (pick: Candidate, depth: number, ways: number) => {
     placed.push(pick);
     takenChampions[pick.champion] = 1;
-    takenLanes |= pick.laneBit;
+    laneWays[depth + 1] = ways;
     if (anyFriend[depth]) anyFriendPlayers[pick.playerNumber] = 1;
     for (const theme of pick.themes) themeCount.set(theme, (themeCount.get(theme) ?? 0) + 1);
     spent += pick.cost;
@@ -210,7 +232,6 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
   const undo = (pick: Candidate, depth: number) => {
     placed.pop();
     takenChampions[pick.champion] = 0;
-    takenLanes &= ~pick.laneBit;
     if (anyFriend[depth]) anyFriendPlayers[pick.playerNumber] = 0;
     for (const theme of pick.themes) themeCount.set(theme, themeCount.get(theme)! - 1);
     spent -= pick.cost;
@@ -227,12 +248,19 @@ export function searchTarget(search: TargetSearch, top: TopComps): void {
     if (!limit) return;
     const others = limit.rowBest.slice(1).reduce((sum, best) => sum + best, 0);
     const base = limit.synergy + placedRarity + placedMastery + others;
-    for (const pick of picks[depth]!) {
+    const row = picks[depth]!;
+    // The row after one of its own group takes a pick after that row's.
+    const from = depth > 0 && rowGroup[depth] === rowGroup[depth - 1] ? chosen[depth - 1]! + 1 : 0;
+    for (let index = from; index < row.length; index += 1) {
+      const pick = row[index]!;
       // Picks come in falling weight, so once one cannot reach the worst kept score, none can.
       const worst = top.worst;
       if (worst && scoreOf(base + pick.weight) < worst.score) break;
       if (!allowed(pick, depth)) continue;
-      take(pick, depth);
+      const ways = withPick(laneWays[depth]!, pick.lanes);
+      if (ways === 0) continue;
+      take(pick, depth, ways);
+      chosen[depth] = index;
       visit(depth + 1);
       undo(pick, depth);
     }

@@ -5,15 +5,21 @@ import type { Placement, RandomOption, RandomTarget } from "./randomTypes";
 /** How many comps "Best comp" offers, best first, before it starts over. */
 export const BEST_COMP_COUNT = 10;
 
-/** One pick a slot could take for a target, with what it adds to the rating. */
+/**
+ * One pick a slot could take for a target, with what it adds to the rating. With lanes free, one
+ * pick stands for the same skin in every lane the slot may play: the rating does not depend on
+ * the lane, so the search chooses skins and leaves lanes to the end, once per comp.
+ */
 export interface Candidate {
   readonly player: ModelPlayer;
   readonly option: RandomOption;
+  /** The lanes it may take, as bits in lane order (see laneSets). */
+  readonly lanes: number;
+  /** Its lane once placed in a comp; before, the first of `lanes`. */
   readonly lane: Lane;
   readonly championId: string;
-  /** The champion's, lane's and player's numbers, for the search's quick checks. */
+  /** The champion's and player's numbers, for the search's quick checks. */
   readonly champion: number;
-  readonly laneBit: number;
   readonly playerNumber: number;
   /** 1 when the pick is the comp's purchase. */
   readonly cost: number;
@@ -24,8 +30,12 @@ export interface Candidate {
   readonly weight: number;
   /** The skin's themes that count for synergy. */
   readonly themes: readonly string[];
-  /** Its place in slot order among an entry's picks: lane, then catalog order, then player. */
+  /**
+   * Its place in slot order among an entry's picks: lane, then catalog order, then player; in
+   * `lane`. Each later lane adds `laneStep`.
+   */
   readonly order: number;
+  readonly laneStep: number;
 }
 
 /** A rated comp as the search ranks it. */
@@ -38,7 +48,7 @@ export interface RankedComp {
   readonly synergy: number;
   readonly rarity: number;
   readonly mastery: number;
-  /** Same picks, players, lanes and chromas: the same comp on the board. */
+  /** The same players on the same skins and chromas: the same comp for the player. */
   readonly identity: string;
 }
 

@@ -3,14 +3,7 @@ import type { Lane } from "../../catalog/lanes";
 import { fitsLane } from "../../catalog/skinQueries";
 import type { ModelPlayer } from "./compModelTypes";
 import { applyPlacements, randomizedStatus } from "./randomApply";
-import { randomEntries } from "./randomEntries";
-import {
-  ANY_COLLECTION_UNAVAILABLE,
-  NO_PLAYERS,
-  noResults,
-  noResultsReason,
-  type SearchedTarget,
-} from "./randomNoResults";
+import { noResults, noResultsReason, pressEntries, type SearchedTarget } from "./randomNoResults";
 import { fixedPlacement, fixedPlacementExists } from "./randomFixedPlacement";
 import {
   freePlacement,
@@ -176,22 +169,11 @@ function laneOptions(
  * fills the slots with it.
  */
 export function runRandom(input: RandomInput, random: RandomSource): RandomOutcome {
-  const { catalog, filters, toggles } = input;
+  const { filters, toggles } = input;
   const withinReach = toggles.withinReach;
-  if (!catalog) return { ok: false, code: "no-players", status: NO_PLAYERS, toast: null };
-  const entries = randomEntries(
-    input.slots,
-    input.players,
-    catalog,
-    filters,
-    toggles,
-    input.effectiveChampionLocks,
-  );
-  if (entries.length === 0) return { ok: false, code: "no-players", status: NO_PLAYERS, toast: null };
-  const anyCollection = input.players.some((player) => player.kind === "self" || player.kind === "shared");
-  if (!anyCollection && entries.some((entry) => entry.isAnyFriend)) {
-    return noResults(withinReach, ANY_COLLECTION_UNAVAILABLE);
-  }
+  const press = pressEntries(input);
+  if (!press.ok) return press;
+  const { catalog, entries } = press;
 
   const rules: OptionRules = { ...filterRules(input, catalog), random };
 

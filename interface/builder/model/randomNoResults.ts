@@ -5,6 +5,8 @@ import type { ModelPlayer } from "./compModelTypes";
 import { eligibleOptions, targetSkins, type FilterRules } from "./randomOptions";
 import { fixedRequest, freeRequest, pinnedRequest } from "./randomRequests";
 import { randomSkinIndex } from "./randomSkinIndex";
+import type { Catalog } from "../../catalog/catalogTypes";
+import { randomEntries } from "./randomEntries";
 import type { RandomEntry, RandomInput, RandomMode, RandomTarget } from "./randomTypes";
 
 /*
@@ -41,6 +43,39 @@ export function noResults(
 
 export const ANY_COLLECTION_UNAVAILABLE =
   "Any Collection needs a friend's collection that is not already in another slot.";
+
+/** Why a press has nothing to search, as Random and "Best comp" both say it. */
+export interface PressRefusal {
+  readonly ok: false;
+  readonly code: "no-players" | "no-results";
+  readonly status: string;
+  readonly toast: string | null;
+}
+
+/**
+ * The entries a press searches, or its refusal before any search: no catalog or no slot with a
+ * player, or "Any Collection" slots without any collection to draw from.
+ */
+export function pressEntries(
+  input: RandomInput,
+): { readonly ok: true; readonly catalog: Catalog; readonly entries: RandomEntry[] } | PressRefusal {
+  const { catalog, filters, toggles } = input;
+  if (!catalog) return { ok: false, code: "no-players", status: NO_PLAYERS, toast: null };
+  const entries = randomEntries(
+    input.slots,
+    input.players,
+    catalog,
+    filters,
+    toggles,
+    input.effectiveChampionLocks,
+  );
+  if (entries.length === 0) return { ok: false, code: "no-players", status: NO_PLAYERS, toast: null };
+  const anyCollection = input.players.some((player) => player.kind === "self" || player.kind === "shared");
+  if (!anyCollection && entries.some((entry) => entry.isAnyFriend)) {
+    return noResults(toggles.withinReach, ANY_COLLECTION_UNAVAILABLE);
+  }
+  return { ok: true, catalog, entries };
+}
 
 /** Whether every "Any Collection" slot can still get a collection of its own. */
 export function anyCollectionsAvailable(entries: readonly RandomEntry[]): boolean {

@@ -153,7 +153,11 @@ export function bruteForceComps(input: RandomInput, keep = Number.POSITIVE_INFIN
     const seen = new Set<string>();
     return comps
       .filter((comp) => {
-        const key = comp.picks.join("|");
+        // The same players on the same skins and chromas, wherever they sit, are one comp.
+        const key = comp.placements
+          .map((p) => `${p.player.id} ${p.option.skin.id} ${p.option.chromaName ?? ""}`)
+          .sort()
+          .join("|");
         if (seen.has(key)) return false;
         seen.add(key);
         return true;
