@@ -1,11 +1,15 @@
 // Random in the real app: the search runs in a worker, so the page's main thread should stay
 // free while it runs. WebKit has no long-task observer; a zero-delay timer loop measures the
 // longest gap between two of its turns instead, which is the longest the page could not respond.
+// The gap that holds the answer's commit is the page's work to draw the filled comp. Beside each
+// case, the same search runs in plain Node on the very input the app's worker got. Last, the
+// memory of all the app's processes after a five-pick comp and a copy, beside the bare web-view
+// program's idle on a static page (DRAVOLIN_BARE_WEBVIEW, which scripts/bench-random builds).
 // The last cases put twenty friends' shared collections on the local cloud (DRAVOLIN_CLOUD_URL,
 // which scripts/bench-random starts) and leave two slots to "Any Collection".
-import { spawn } from "node:child_process";
+import { execFile, spawn } from "node:child_process";
 import { existsSync, readFileSync } from "node:fs";
-import { access, mkdir, rm } from "node:fs/promises";
+import { access, mkdir, rm, writeFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import path from "node:path";
 
@@ -17,6 +21,9 @@ import {
   ROOT,
   catalogEnv,
   isolatedMachineEnv,
+  processIds,
+  processStat,
+  runningChildren,
   startApp,
   startAppWithStorage,
   stopProcess,
@@ -157,6 +164,29 @@ function stats(values) {
 }
 
 /**
+ * The same search in plain Node on the input the app's worker gets for this press (read from the
+ * page as packed for the worker): median and worst of RUNS.
+ */
+async function inNode(app) {
+  const packed = await app.run("return window.__DRAVOLIN_AUTOMATION__.searchInput()");
+  const file = path.join(await tempDir("dravolin-bench-random-input-"), "input.json");
+  await writeFile(file, JSON.stringify(packed));
+  try {
+    const stdout = await new Promise((resolve, reject) =>
+      execFile(
+        process.execPath,
+        ["node_modules/vite-node/vite-node.mjs", "builder/bench/randomSameInput.mjs", file, String(RUNS)],
+        { cwd: path.join(ROOT, "interface"), maxBuffer: 1 << 20 },
+        (error, out) => (error ? reject(error) : resolve(out)),
+      ),
+    );
+    return JSON.parse(stdout.trim().split("\n").pop());
+  } finally {
+    await rm(path.dirname(file), { recursive: true, force: true });
+  }
+}
+
+/**
  * Presses `button` ("Random" or "Best comp") RUNS times on the same board and prints the figures;
  * returns the median press to filled comp, so a second button's rows can give their ratio.
  */
@@ -165,13 +195,17 @@ async function measure(app, label, button = "Random", against = null) {
   const longest = [];
   const pressCost = [];
   const applying = [];
+  const blocked = [];
   let status = "";
   let unseen = 0;
+  let bare = null;
   for (let run = 0; run < RUNS + WARM_UP; run += 1) {
     // Reset Filters between presses, so every press searches the same comp rather than
     // "another line than the one chosen".
     await click(app, ".filter-bar button", "Reset Filters").catch(() => {});
     await restoreToggles(app);
+    // The input of a measured press, as it stands just before it.
+    if (run === WARM_UP && button === "Random") bare = await inNode(app);
     // The press starts on a quiet page, not during the render and paint of the steps above.
     await app.waitForIdle();
     const figure = await app.runAsync(PRESS, button);
@@ -182,6 +216,7 @@ async function measure(app, label, button = "Random", against = null) {
     longest.push(figure.longest);
     pressCost.push(figure.pressCost);
     applying.push(figure.applying);
+    blocked.push(Math.max(figure.longest, figure.applying));
   }
   const figures = (values) => {
     const { median, worst } = stats(values);
@@ -189,11 +224,19 @@ async function measure(app, label, button = "Random", against = null) {
   };
   const pad = "".padEnd(44);
   const median = stats(elapsed).median;
-  const ratio = against === null ? "" : ` (${(median / against).toFixed(2)}× Random's median)`;
-  console.log(`${`${label}${button === "Random" ? "" : ` — ${button}`}`.padEnd(44)} press to filled comp: ${figures(elapsed)}${ratio}`);
-  console.log(`${pad} longest main-thread stretch while the search ran: ${figures(longest)}`);
-  console.log(`${pad}   of it the press's own handler: ${figures(pressCost)}`);
-  console.log(`${pad} the stretch that put the comp on screen: ${figures(applying)}`);
+  const row = `${label}${button === "Random" ? "" : ` — ${button}`}`;
+  console.log(`${row.padEnd(44)} press to filled comp: ${figures(elapsed)} (target <= 100 ms)`);
+  if (against === null)
+    console.log(
+      `${pad}   the same search in plain Node on the same input: median ${bare.median.toFixed(1)} ms, ` +
+        `worst ${bare.worst.toFixed(1)} ms; ratio of medians ${(median / bare.median).toFixed(2)}`,
+    );
+  else console.log(`${pad}   ratio to Random's median on the same board: ${(median / against).toFixed(2)}`);
+  console.log(`${pad} page work to draw the filled comp: ${figures(applying)} (target <= 16 ms)`);
+  console.log(`${pad} longest blocked stretch of the page, press to drawn comp: ${figures(blocked)}`);
+  console.log(
+    `${pad}   while the search ran: ${figures(longest)}; of it the press's own handler: ${figures(pressCost)}`,
+  );
   console.log(`${pad} last status: ${status}`);
   if (unseen > 0) console.log(`${"".padEnd(44)} ${unseen} presses never showed the busy button`);
   return median;
@@ -224,7 +267,9 @@ async function assignPlayer(app, position, name) {
     position,
   );
   await app.call("POST", `/element/${field[ELEMENT]}/clear`, {});
-  await app.call("POST", `/element/${field[ELEMENT]}/value`, { text: `${name}\uE007` });
+  await app.call("POST", `/element/${field[ELEMENT]}/value`, {
+    text: `${name}\uE007`,
+  });
   await until(
     () =>
       app.run(
@@ -388,7 +433,76 @@ async function storedCollectionCases(env) {
       await click(app, ".random-mode button", mode);
       await measureBoth(app, label);
     }
+    await memoryRow(app);
   } finally {
     await app.stop({ clean: true });
   }
+}
+
+/** Proportional set size and resident size (KiB) of a process and every process it started. */
+function treeMemory(pid) {
+  const all = processIds();
+  const tree = [pid];
+  for (let index = 0; index < tree.length; index += 1)
+    tree.push(...all.filter((other) => processStat(other)?.parent === tree[index]));
+  let pss = 0;
+  let rss = 0;
+  const members = [];
+  for (const member of tree) {
+    try {
+      const rollup = readFileSync(`/proc/${member}/smaps_rollup`, "utf8");
+      const kib = (field) => Number(new RegExp(`^${field}:\\s+(\\d+) kB`, "m").exec(rollup)?.[1] ?? 0);
+      pss += kib("Pss");
+      rss += kib("Rss");
+      members.push({
+        name: readFileSync(`/proc/${member}/comm`, "utf8").trim(),
+        pss: kib("Pss"),
+      });
+    } catch {
+      // ended meanwhile
+    }
+  }
+  return { pss, rss, members };
+}
+
+function mib(kib) {
+  return `${(kib / 1024).toFixed(0)} MiB`;
+}
+
+/**
+ * All the app's processes (the host and WebKit's web and network processes) after the comp the
+ * presses left (five picks) and one copy, beside the bare program idle on a static page.
+ */
+async function memoryRow(app) {
+  const barePath = process.env.DRAVOLIN_BARE_WEBVIEW;
+  await app.run("document.querySelector('[aria-label=\"Copy selected picks\"]').click()");
+  await until(
+    () =>
+      app.run(
+        "return /^(Copied|Image clipboard failed|Copy failed)/.test(window.__DRAVOLIN_AUTOMATION__.state().statusMessage)",
+      ),
+    "the copy",
+  );
+  await app.waitForIdle();
+  const [host] = runningChildren(app.driver.pid);
+  const ours = treeMemory(host);
+  const each = (members) => members.map(({ name, pss }) => `${name} ${mib(pss)}`).join(", ");
+  let line = `Memory after a five-pick comp and a copy: app ${mib(ours.pss)} PSS (${mib(ours.rss)} resident); ${each(ours.members)}`;
+  if (barePath) {
+    const bare = spawn(barePath, ["messages", "1", "1"], {
+      stdio: ["pipe", "pipe", "inherit"],
+    });
+    try {
+      await new Promise((resolve, reject) => {
+        bare.stdout.on("data", (chunk) => chunk.toString().includes("ready") && resolve());
+        bare.once("exit", () => reject(new Error("the bare program ended before it was ready")));
+      });
+      const theirs = treeMemory(bare.pid);
+      line += `\n${"".padEnd(44)} bare web-view program idle on a static page: ${mib(theirs.pss)} PSS (${mib(theirs.rss)} resident); ${each(theirs.members)}; ratio of PSS ${(ours.pss / theirs.pss).toFixed(2)} (target <= 1.3), of resident ${(ours.rss / theirs.rss).toFixed(2)}`;
+    } finally {
+      bare.stdin.end();
+      await stopProcess(bare);
+    }
+  }
+  console.log(line);
 }

@@ -13,7 +13,8 @@ export interface AutomationHandle {
   uploadCollection(snapshot: CollectionSnapshot, summary: string): Promise<void>;
   /**
    * What Random and "Best comp" would search now, packed as their worker receives it, so a test
-   * can check an answer against its own exhaustive search. Null before the catalog arrives.
+   * can check an answer against its own exhaustive search, or a benchmark run the same search
+   * outside the app. Null before the catalog arrives.
    */
   searchInput(): { catalog: string; players: string; search: PackedSearch } | null;
 }

@@ -2,9 +2,10 @@ import { beforeEach, expect, it } from "vitest";
 import type { LoreIndex } from "../catalog/enrichment";
 import type { AppState } from "../app/appState";
 import { storeFromStorage } from "../app/testing/storeFixture";
-import { selectFieldSuggestions, selectSlotVerdict } from "./builderSelectors";
+import { selectCompModel, selectFieldSuggestions, selectSlotVerdict } from "./builderSelectors";
 import { DEFAULT_FILTERS } from "./model/filterRecord";
 import { catalog, slotsWith } from "./model/testing/fixtureCatalog";
+import type { SlotRecord } from "./model/slotRecord";
 import type { EntryField } from "./model/typedEntries";
 
 beforeEach(() => localStorage.clear());
@@ -54,4 +55,27 @@ it.each<[string, readonly string[], (state: AppState, key: string) => unknown]>(
   const first = keys.map((key) => select(state, key));
   const again = keys.map((key) => select(state, key));
   again.forEach((value, index) => expect(value).toBe(first[index]));
+});
+
+/*
+ * The comp model reads who plays each slot and how, never the picks: filling the comp keeps the
+ * model, while a change it reads gives a new one.
+ */
+it.each<[string, Partial<SlotRecord>, "kept" | "rebuilt"]>([
+  ["a pick", { selectedSkinId: 103001, selectedChromaName: "Ruby", lockSkin: true }, "kept"],
+  ["the player", { sourceId: "__any-friend" }, "rebuilt"],
+  ["the player Any Collection became", { resolvedSourceId: "all" }, "rebuilt"],
+  ["the slot's need for lane fit", { requireFit: true }, "rebuilt"],
+  ["the slot's mastery filter", { masteryOverride: "5" }, "rebuilt"],
+])("changing %s: the comp model is %s", (_name, change, expected) => {
+  const app = storeFromStorage();
+  app.setState({ catalog, slots: slotsWith({ 0: { sourceId: "all" }, 1: { sourceId: "all" } }) });
+  const before = selectCompModel(app.getState());
+  expect(before).not.toBeNull();
+  app.setState({
+    slots: app.getState().slots.map((slot, index) => (index === 1 ? { ...slot, ...change } : slot)),
+  });
+  const after = selectCompModel(app.getState());
+  if (expected === "kept") expect(after).toBe(before);
+  else expect(after).not.toBe(before);
 });

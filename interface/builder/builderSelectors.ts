@@ -39,8 +39,31 @@ export function selectLoreIndex(state: AppState): LoreIndex | null {
 
 const NO_ENTRIES: readonly string[] = [];
 
-// Only what the model reads: typing in the search field or choosing a skin line must not
-// rebuild it. Picks do (the slots change), which keeps this one rule simple and costs little.
+/** Whether two slots are alike for the comp model: the same player, in the same way. */
+const sameForModel = (a: SlotRecord, b: SlotRecord) =>
+  a.id === b.id &&
+  a.sourceId === b.sourceId &&
+  a.resolvedSourceId === b.resolvedSourceId &&
+  a.requireFit === b.requireFit &&
+  a.masteryOverride === b.masteryOverride;
+
+let modelSlotsHeld: readonly SlotRecord[] = [];
+
+/**
+ * The slots as the model reads them: the same array until a slot changes in a way the model
+ * reads. The model leaves picks out, so a filled comp (Random's, or a skin chosen) keeps the
+ * model it had instead of rebuilding it in the render that draws the comp.
+ */
+function modelSlotsOf(slots: readonly SlotRecord[]): readonly SlotRecord[] {
+  const same =
+    slots.length === modelSlotsHeld.length &&
+    slots.every((slot, index) => sameForModel(slot, modelSlotsHeld[index]!));
+  if (!same) modelSlotsHeld = slots;
+  return modelSlotsHeld;
+}
+
+// Only what the model reads: typing in the search field, choosing a skin line or a pick must not
+// rebuild it.
 const compModelOf = lastResultMemo(
   (
     catalog: Catalog | null,
@@ -82,7 +105,7 @@ export function selectCompModel(state: AppState): CompModel | null {
   const { filters, toggles } = state;
   return compModelOf(
     state.catalog,
-    state.slots,
+    modelSlotsOf(state.slots),
     selectPlayers(state),
     filters.lane,
     filters.mastery,

@@ -5,7 +5,7 @@ import { fitsLane, obtainable } from "../../catalog/skinQueries";
 import { masteryPasses, ownsSelection } from "./ownership";
 import type { ModelFilters, ModelPlayer, ModelToggles } from "./compModelTypes";
 import { randomSkinIndex } from "./randomSkinIndex";
-import { shuffled, type RandomSource } from "./randomShuffle";
+import type { RandomSource } from "./randomShuffle";
 import type { LockedPick, RandomInput, RandomOption, RandomTarget } from "./randomTypes";
 
 /** The filter bar as the option rules read it, prepared once per press. */
@@ -91,6 +91,11 @@ export function targetSkins(rules: FilterRules, target: RandomTarget): SkinRecor
   );
 }
 
+/** Whether a request's lane requirement applies: a locked pick keeps its slot unless told otherwise. */
+export function checksLane(request: Pick<OptionRequest, "lockedPick" | "laneEnforced">): boolean {
+  return !request.lockedPick || request.laneEnforced;
+}
+
 /** A player's options for a target, in catalog order. */
 export function eligibleOptions(
   rules: FilterRules,
@@ -100,7 +105,7 @@ export function eligibleOptions(
   request: OptionRequest,
 ): RandomOption[] {
   const locked = request.lockedPick;
-  const checkLane = !locked || request.laneEnforced;
+  const checkLane = checksLane(request);
   const wantedChromas = target.mode === "chroma" ? [target.id] : rules.chosenChromas;
   const options: RandomOption[] = [];
   for (const skin of skins) {
@@ -118,15 +123,4 @@ export function eligibleOptions(
     options.push({ skin, chromaName, needsAcquire });
   }
   return options;
-}
-
-/** A player's options for a target, shuffled. */
-export function playerOptions(
-  rules: OptionRules,
-  target: RandomTarget,
-  skins: readonly SkinRecord[],
-  player: ModelPlayer,
-  request: OptionRequest,
-): RandomOption[] {
-  return shuffled(eligibleOptions(rules, target, skins, player, request), rules.random);
 }

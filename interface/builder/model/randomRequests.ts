@@ -49,6 +49,19 @@ export function freeRequest(
   };
 }
 
+/**
+ * What an entry asks of its options before its lane is known: its own lane's request with lanes
+ * locked or when it is pinned there, else the free request for whatever lane.
+ */
+export function anyLaneRequest(
+  entry: RandomEntry,
+  input: Rules & { readonly toggles: Pick<ModelToggles, "lockLanes"> },
+): EntryRequest {
+  if (input.toggles.lockLanes) return fixedRequest(entry, input);
+  if (entry.lockedPick || entry.laneLocked) return pinnedRequest(entry, input);
+  return freeRequest(entry, null, input);
+}
+
 /** Entries with lanes free: pinned ones (locked picks first, then lane-locked) and free ones. */
 export interface FlexibleSplit {
   readonly pinned: readonly RandomEntry[];
