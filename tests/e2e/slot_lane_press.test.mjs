@@ -45,6 +45,12 @@ describe("pressing on a slot's lane label in the real app", () => {
       "return [...document.querySelectorAll('.filter-bar label.toggle')].find((l) => l.textContent === 'Lock Lanes').querySelector('input')",
     );
     await app.call("POST", `/element/${lockLanes}/click`, {});
+    // With "Lock Lanes" off each slot offers its own lane lock; on a loaded machine the click may
+    // land before the page has drawn them.
+    await until(
+      () => app.run("return !!document.querySelector('[aria-label=\"Lock lane for slot 1\"]')"),
+      "slot 1's lane lock",
+    );
     const laneButton = await element(
       app,
       "return document.querySelector('[aria-label=\"Lock lane for slot 1\"]')",

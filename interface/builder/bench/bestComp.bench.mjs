@@ -14,7 +14,7 @@ import {
 } from "../../catalog/testing/mirrorFiles.mjs";
 import { bestComps } from "../model/bestComp.ts";
 import { runRandom } from "../model/random.ts";
-import { emptySlots } from "../model/slotRecord.ts";
+import { ANY_COLLECTION_SLOTS, BENCH_FILTERS, BENCH_TOGGLES, fivePlayerSlots } from "./benchBoard.mjs";
 import { generatedPlayers, storeListOf } from "./generatedCollections.mjs";
 
 const RUNS = 20;
@@ -24,19 +24,10 @@ const root = process.argv[2] ?? (hasMirror(REAL_MIRROR) ? REAL_MIRROR : FIXTURE_
 const catalog = buildCatalog(readMirrorSources(root), { ddragonUrl: "https://ddragon.leagueoflegends.com" });
 const { players, friends } = generatedPlayers(catalog, 11, [400, 575, 750, 925, 1100]);
 
-const filters = {
-  selectedThemes: [],
-  selectedRarities: [],
-  selectedLoreTags: [],
-  selectedChromas: [],
-  mastery: "",
-  lane: "",
-};
-const toggles = { dravolinisticOnly: true, withinReach: false, laneFit: true, lockLanes: true };
-const slotsFor = (sources) =>
-  emptySlots().map((slot, index) => ({ ...slot, sourceId: sources[index] ?? "" }));
-const fivePlayers = slotsFor(players.map((player) => player.id));
-const anyCollection = slotsFor(["self", "__any-friend", "p2", "__any-friend", "p4"]);
+const filters = BENCH_FILTERS;
+const toggles = BENCH_TOGGLES;
+const fivePlayers = fivePlayerSlots(players);
+const anyCollection = ANY_COLLECTION_SLOTS;
 const withFriends = [players[0], players[2], players[4], ...friends];
 
 const inputOf = (overrides = {}) => ({

@@ -14,7 +14,7 @@ import { buildCompModel } from "../model/compModel.ts";
 import { runRandom } from "../model/random.ts";
 import { synergyVerdict } from "../model/verdict.ts";
 import { verdictContextFor } from "../model/verdictContext.ts";
-import { emptySlots } from "../model/slotRecord.ts";
+import { ANY_COLLECTION_SLOTS, BENCH_FILTERS, BENCH_TOGGLES, fivePlayerSlots } from "./benchBoard.mjs";
 import { generatedPlayers, storeListOf } from "./generatedCollections.mjs";
 
 const root = process.argv[2] ?? (hasMirror(REAL_MIRROR) ? REAL_MIRROR : FIXTURE_MIRROR);
@@ -23,18 +23,9 @@ const { players, friends } = generatedPlayers(catalog);
 const everyone = [...players, ...friends];
 const storeList = storeListOf(catalog);
 
-const filters = {
-  selectedThemes: [],
-  selectedRarities: [],
-  selectedLoreTags: [],
-  selectedChromas: [],
-  mastery: "",
-  lane: "",
-};
-const toggles = { dravolinisticOnly: true, withinReach: false, laneFit: true, lockLanes: true };
-const slotsFor = (sources) =>
-  emptySlots().map((slot, index) => ({ ...slot, sourceId: sources[index] ?? "" }));
-const fivePlayers = slotsFor(players.map((player) => player.id));
+const filters = BENCH_FILTERS;
+const toggles = BENCH_TOGGLES;
+const fivePlayers = fivePlayerSlots(players);
 
 function stats(samples) {
   const sorted = [...samples].sort((a, b) => a - b);
@@ -163,7 +154,7 @@ randomFigure(
   randomInput({ toggles: { ...toggles, lockLanes: false } }),
 );
 randomFigure("Random, chroma mode, five players, lanes locked", randomInput({ mode: "chroma" }));
-const anyCollection = slotsFor(["self", "__any-friend", "p2", "__any-friend", "p4"]);
+const anyCollection = ANY_COLLECTION_SLOTS;
 const withFriends = [players[0], players[2], players[4], ...friends];
 randomFigure(
   "Random, two Any Collection slots, 20 friends, lanes locked",
