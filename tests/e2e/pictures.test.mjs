@@ -61,9 +61,14 @@ describe("pictures in the offline app", () => {
     await click(app, "[data-slot-id=slot-1] .slot-art-open");
     await until(() => app.run("return !!document.querySelector('.skin-picker')"), "the picker");
     await until(() => app.run("return document.querySelectorAll('.picker-card').length > 0"), "the picker's tiles");
+    // A picture that failed gives way to the name once its error has been handled, which on a
+    // loaded machine can come after the load itself has ended.
     await until(
-      () => app.run("return [...document.querySelectorAll('.picker-card img')].every((image) => image.complete)"),
-      "the tiles' pictures to settle",
+      () =>
+        app.run(
+          "return [...document.querySelectorAll('.picker-card img')].every((image) => image.complete && image.naturalWidth > 0)",
+        ),
+      "the tiles' failed pictures to give way to their names",
     );
     const tiles = await app.run(`
       const cards = [...document.querySelectorAll(".picker-card")];
